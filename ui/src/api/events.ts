@@ -3,15 +3,7 @@ import { call } from "./host";
 
 export type CalendarType = "solar" | "lunar";
 export type RecurrenceType =
-  | "once"
-  | "daily"
-  | "weekly"
-  | "monthly"
-  | "yearly"
-  | "date_minus"
-  | "workdays_fri"
-  | "workdays_sat"
-  | "custom_matrix";
+  "once" | "daily" | "weekly" | "monthly" | "yearly" | "date_minus" | "workdays_fri" | "workdays_sat" | "custom_matrix";
 
 export interface CalendarEvent {
   id: string;

@@ -33,7 +33,6 @@ export function useQuery<Data>(
   refreshOn: readonly EventName[] = [],
 ): Query<Data> {
   const [outcome, setOutcome] = useState<Outcome<Data>>({});
-  // biome-ignore lint/correctness/useExhaustiveDependencies: the caller names what `fetch` depends on
   const asker = useCallback(() => fetch(), inputs as unknown[]);
   const ask = useRef(() => {});
   const eventNames = refreshOn.join(" ");

@@ -1,0 +1,76 @@
+import type { Page } from "playwright-core";
+import type { Answer, Broadcast, Core } from "./core";
+
+interface Wire {
+  sendToCore(line: string): void;
+  receiveFromCore(line: string): void;
+}
+
+/** Runs in the page, before its scripts. */
+function installHost(label: string) {
+  const wire = window as unknown as Wire;
+  const waiting = new Map<number, (answer: Answer) => void>();
+  const handlers: ((event: string, payload: unknown) => void)[] = [];
+
+  wire.receiveFromCore = (line) => {
+    const message = JSON.parse(line);
+    if ("event" in message) for (const handler of handlers) handler(message.event, message.payload);
+    else waiting.get(message.id)?.(message);
+    waiting.delete(message.id);
+  };
+  // Random, so that an answer meant for the page before a reload finds no taker.
+  let lastId = Math.floor(Math.random() * 2 ** 40);
+  window.orvaneHost = {
+    label,
+    onEvent: (handler) => void handlers.push(handler),
+    call: (cmd, args = {}) =>
+      new Promise((resolve, reject) => {
+        waiting.set(++lastId, (answer) => ("error" in answer ? reject(answer.error) : resolve(answer.ok)));
+        wire.sendToCore(JSON.stringify({ id: lastId, cmd, args }));
+      }),
+  };
+  addEventListener("securitypolicyviolation", (event) =>
+    console.error(`policy violation: ${event.violatedDirective} ${event.blockedURI}`),
+  );
+}
+
+const WINDOW_QUERIES: Record<string, unknown> = { is_maximized: false, is_visible: true, scale_factor: 1 };
+
+/** Plays the shell's part for one page: commands go to the core, window operations are only noted. */
+export class Bridge {
+  /** Every call that the page has made, oldest first. */
+  readonly calls: { cmd: string; args: Record<string, unknown> }[] = [];
+  private readonly listening = new Set<unknown>();
+
+  constructor(
+    private readonly page: Page,
+    private readonly core: () => Core,
+    private readonly broadcast: (broadcast: Broadcast) => void,
+  ) {}
+
+  async install(label: string) {
+    await this.page.exposeFunction("sendToCore", (line: string) => this.handle(JSON.parse(line)));
+    await this.page.addInitScript(installHost, label);
+  }
+
+  offer(broadcast: Broadcast) {
+    if (this.listening.has(broadcast.event)) void this.deliver(broadcast);
+  }
+
+  async deliver(message: object) {
+    const send = (line: string) => (window as unknown as Wire).receiveFromCore(line);
+    // The page may have closed in the meantime.
+    await this.page.evaluate(send, JSON.stringify(message)).catch(() => {});
+  }
+
+  private handle({ id, cmd, args }: { id: number; cmd: string; args: Record<string, unknown> }) {
+    this.calls.push({ cmd, args });
+    const answer = (result: Answer) => void this.deliver({ ...result, id });
+
+    if (cmd === "plugin:event/listen") this.listening.add(args.event);
+    else if (cmd === "plugin:event/unlisten") this.listening.delete(args.event);
+    else if (cmd === "plugin:event/emit") this.broadcast(args as Broadcast);
+    else if (!cmd.startsWith("plugin:window/")) return this.core().send(cmd, args, answer);
+    answer({ ok: WINDOW_QUERIES[cmd.slice("plugin:window/".length)] ?? null });
+  }
+}

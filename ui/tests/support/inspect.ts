@@ -1,0 +1,30 @@
+import { join } from "node:path";
+import axe from "axe-core";
+import type { Locator, Page } from "playwright-core";
+import { expect } from "vitest";
+
+/** Waits until the element, named by a locator, shows `text`. */
+export async function expectText(locator: Locator, text: string | RegExp) {
+  const shown = expect.poll(async () => (await locator.allInnerTexts()).join("\n"));
+  await (typeof text === "string" ? shown.toContain(text) : shown.toMatch(text));
+}
+
+/** Fails on every serious or critical finding of axe-core. */
+export async function expectAccessible(page: Page) {
+  await page.evaluate(axe.source);
+  const findings = await page.evaluate(async () => {
+    const { violations } = await (window as unknown as { axe: typeof axe }).axe.run();
+    return violations
+      .filter(({ impact }) => impact === "serious" || impact === "critical")
+      .flatMap(({ id, nodes }) => nodes.map((node) => `${id}: ${node.html}\n${node.failureSummary}`));
+  });
+  expect(findings).toEqual([]);
+}
+
+/** Keeps a picture of the page, with its transparency, when ORVANE_SCREENSHOTS names a folder. */
+export async function screenshot(page: Page, name: string) {
+  const folder = process.env.ORVANE_SCREENSHOTS;
+  if (!folder) return;
+  await page.evaluate(() => document.fonts.ready);
+  await page.screenshot({ path: join(folder, `${name}.png`), omitBackground: true });
+}
