@@ -1,3 +1,33 @@
+import "./hub.css";
+import type { ComponentChildren } from "preact";
+import { useErrorBoundary } from "preact/hooks";
+import { useEvent } from "../../api/hooks";
+import { errorText } from "../../api/host";
+import { ErrorState } from "../../controls";
+import { navigate, route } from "./route";
+import { Sidebar } from "./Sidebar";
+import { SECTION_GROUPS } from "./sections";
+import { TitleBar } from "./TitleBar";
+
+const SECTIONS = SECTION_GROUPS.flatMap((group) => group.sections);
+
+/** A section that fails to render leaves the rest of the hub usable. */
+function Guarded({ children }: { children: ComponentChildren }) {
+  const [error, retry] = useErrorBoundary((failure) => console.error(failure));
+  return error ? <ErrorState error={`Không thể hiển thị mục này: ${errorText(error)}`} onRetry={retry} /> : children;
+}
+
 export default function HubWindow() {
-  return null;
+  useEvent("hub-navigate", navigate);
+  const { section: id, params } = route.value;
+  const section = SECTIONS.find((candidate) => candidate.id === id) ?? SECTIONS[0];
+  return (
+    <div class="hub">
+      <TitleBar />
+      <Sidebar current={section?.id} />
+      <main>
+        <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
+      </main>
+    </div>
+  );
 }

@@ -1,0 +1,44 @@
+import { Copy, Minus, Square, X } from "lucide-preact";
+import type { ComponentChildren } from "preact";
+import { useEffect, useState } from "preact/hooks";
+import { dragWindow, thisWindow } from "../../api/window";
+import { IconButton } from "../../controls";
+
+function useMaximized() {
+  const [maximized, setMaximized] = useState(false);
+  useEffect(() => {
+    const ask = () => thisWindow.isMaximized().then(setMaximized, () => {});
+    addEventListener("resize", ask);
+    return () => removeEventListener("resize", ask);
+  }, []);
+  // The style sheet squares the window's corners by this.
+  useEffect(() => void document.documentElement.toggleAttribute("data-maximized", maximized), [maximized]);
+  return maximized;
+}
+
+export function TitleBar({ children }: { children?: ComponentChildren }) {
+  const maximized = useMaximized();
+  const maximizeOnBar = (event: MouseEvent) =>
+    (event.target as Element).closest("button, [data-no-drag]") || thisWindow.toggleMaximize();
+  return (
+    <header class="title-bar" onMouseDown={dragWindow} onDblClick={maximizeOnBar}>
+      <div class="brand">
+        <img src="/brand-logo.png" alt="" width={26} height={26} draggable={false} />
+        <span>
+          Orvane <b>Pro</b>
+        </span>
+      </div>
+      {children}
+      <div class="window-buttons">
+        <IconButton icon={Minus} label="Thu nhỏ" onClick={thisWindow.minimize} />
+        <IconButton
+          class="window-maximize"
+          icon={maximized ? Copy : Square}
+          label={maximized ? "Khôi phục" : "Phóng to"}
+          onClick={thisWindow.toggleMaximize}
+        />
+        <IconButton class="window-close" icon={X} label="Ẩn xuống khay hệ thống" onClick={thisWindow.close} />
+      </div>
+    </header>
+  );
+}
