@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/stop_signal.h"
+#include "platform/desktop.h"
+#include "shell/shell.h"
+
+namespace orvane {
+
+class Database;
+class HttpTransport;
+
+// What the application is given from outside. Tests and the headless driver put their own here.
+struct Services {
+  const Clock& clock;
+  HttpTransport& http;
+  Desktop& desktop;
+};
+
+// Everything a command or a background thread may reach. There is one, and it lives as long as the process.
+// Features never see it: each takes the few things it needs.
+struct App : Services {
+  Shell& shell;
+  Database& db;
+  StopSignal quitting;
+};
+
+}  // namespace orvane

@@ -1,0 +1,9 @@
+#include "commands/command.h"
+
+namespace orvane {
+
+Commands google_commands() {
+  return {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,9 @@
+#include "commands/command.h"
+
+namespace orvane {
+
+Commands keep_commands() {
+  return {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/result.h"
+
+namespace orvane {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  HttpHeaders headers;
+  std::string body;
+  std::string user_agent;
+  // For the whole exchange, redirects and body included.
+  std::chrono::milliseconds timeout{30'000};
+};
+
+struct HttpResponse {
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+
+  bool is_success() const { return status >= 200 && status <= 299; }
+  // Names are compared without case.
+  std::optional<std::string> header(std::string_view name) const;
+};
+
+// Takes a response piece by piece. An error from either function ends the exchange and is its result.
+struct HttpSink {
+  std::function<Result<void>(const HttpResponse& head)> begin;
+  std::function<Result<void>(std::string_view piece)> append;
+};
+
+// One request and its response, with TLS verified and no redirect followed. A body cut short is an error.
+// Safe to call from several threads at once.
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+  virtual Result<void> exchange(const HttpRequest& request, const HttpSink& sink) = 0;
+};
+
+std::unique_ptr<HttpTransport> make_system_http_transport();
+
+enum class Redirect { Follow, Stop, Refuse };
+// Given the absolute address that a redirect names and the number of redirects followed so far.
+// Stop makes the redirect itself the response; Refuse makes the request fail.
+using RedirectPolicy = std::function<Redirect(const std::string& url, int followed)>;
+
+// Without a policy, up to ten redirects are followed. Any status is a success here.
+Result<HttpResponse> http_fetch(HttpTransport& transport, HttpRequest request, const RedirectPolicy& policy = {});
+Result<void> http_stream(HttpTransport& transport, HttpRequest request, const HttpSink& sink,
+                         const RedirectPolicy& policy = {});
+
+}  // namespace orvane
