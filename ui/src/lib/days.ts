@@ -1,7 +1,7 @@
 import type { EventOccurrence } from "../api/events";
 import type { HolidayItem } from "../api/holidays";
 import type { LunarDayInfo } from "../api/lunar";
-import { pad2, toIso } from "./dates";
+import { daysBetween, formatDayMonth, pad2, relativeDay, toIso, weekdayName } from "./dates";
 
 /** A day as the calendars show it. */
 export interface Day {
@@ -73,3 +73,13 @@ export function groupByDate(occurrences: EventOccurrence[]) {
 
 export const timeLabel = (event: Pick<EventOccurrence, "is_all_day" | "event_time">) =>
   event.is_all_day || !event.event_time ? "Cả ngày" : event.event_time;
+
+/** "Ngày mai · 09:00", or "Thứ sáu 14/02 · Cả ngày" for a day further off. */
+export function whenLabel(
+  event: Pick<EventOccurrence, "occurrence_date" | "is_all_day" | "event_time">,
+  today: string,
+) {
+  const date = event.occurrence_date;
+  const near = Math.abs(daysBetween(today, date)) <= 1;
+  return `${near ? relativeDay(date, today) : `${weekdayName(date)} ${formatDayMonth(date)}`} · ${timeLabel(event)}`;
+}
