@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,20 @@
 
 // Bytes travel in std::string.
 namespace orvane {
+
+// For bytes that arrive in pieces.
+class Sha256 {
+ public:
+  Sha256();
+  ~Sha256();
+  void add(std::string_view bytes);
+  // The 32 bytes of the digest. Nothing may be added afterwards.
+  std::string finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 std::string sha256(std::string_view bytes);
 std::string sha256_hex(std::string_view bytes);

@@ -14,6 +14,9 @@ namespace orvane {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// Names are compared without case.
+std::optional<std::string> find_header(const HttpHeaders& headers, std::string_view name);
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
@@ -30,8 +33,7 @@ struct HttpResponse {
   std::string body;
 
   bool is_success() const { return status >= 200 && status <= 299; }
-  // Names are compared without case.
-  std::optional<std::string> header(std::string_view name) const;
+  std::optional<std::string> header(std::string_view name) const { return find_header(headers, name); }
 };
 
 // Takes a response piece by piece. An error from either function ends the exchange and is its result.
@@ -50,10 +52,9 @@ class HttpTransport {
 
 std::unique_ptr<HttpTransport> make_system_http_transport();
 
-enum class Redirect { Follow, Stop, Refuse };
 // Given the absolute address that a redirect names and the number of redirects followed so far.
-// Stop makes the redirect itself the response; Refuse makes the request fail.
-using RedirectPolicy = std::function<Redirect(const std::string& url, int followed)>;
+// Success follows it; an error is the error of the request.
+using RedirectPolicy = std::function<Result<void>(const std::string& url, int followed)>;
 
 // Without a policy, up to ten redirects are followed. Any status is a success here.
 Result<HttpResponse> http_fetch(HttpTransport& transport, HttpRequest request, const RedirectPolicy& policy = {});

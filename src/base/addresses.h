@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Every outside service that the program talks to. Bases have no slash at the end.
+namespace orvane::addresses {
+
+inline constexpr std::string_view weather_forecast = "https://api.open-meteo.com";
+inline constexpr std::string_view place_search = "https://geocoding-api.open-meteo.com";
+inline constexpr std::string_view stock_quotes = "https://query1.finance.yahoo.com";
+
+// The maker's own servers are chosen when the program is built; see cmake/options.cmake.
+using Hosts = std::array<std::string_view, 3>;
+
+extern const std::string_view update_manifest;
+extern const Hosts update_hosts;
+
+extern const std::string_view wallpaper_catalog;
+extern const std::string_view wallpaper_media;
+// Sub-domains of the last one are allowed too.
+extern const Hosts wallpaper_hosts;
+
+extern const std::string_view sign_in_broker;
+
+}  // namespace orvane::addresses

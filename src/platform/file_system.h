@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/files.h"
+
+// Nothing here throws; an error is the system's own text.
+namespace orvane {
+
+// A file that is written in pieces. It is closed, and left where it is, when the object goes.
+class OutputFile {
+ public:
+  // Empties a file that is already there.
+  static Result<OutputFile> create(const Path& path);
+  Result<void> write(std::string_view bytes);
+  // Closes the file once all of it is on the disk.
+  Result<void> finish();
+
+ private:
+  explicit OutputFile(std::FILE* file) : file_(file, std::fclose) {}
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+};
+
+// Flushes a finished file to the disk and renames it, replacing a file of that name.
+Result<void> move_into_place(const Path& finished, const Path& target);
+// After a failure or a power cut the target is either whole or as it was before.
+Result<void> write_file_atomically(const Path& target, std::string_view bytes);
+Result<void> copy_file_atomically(const Path& source, const Path& target);
+
+// With missing parents. A folder that exists is a success.
+Result<void> create_folders(const Path& path);
+// A file that is not there is a success.
+Result<void> remove_file(const Path& path);
+Result<std::uint64_t> size_of_file(const Path& path);
+// Full paths, sorted; empty when the folder cannot be read.
+std::vector<Path> list_folder(const Path& folder);
+
+// Absolute, with links and junctions resolved; nothing when the path does not exist.
+std::optional<Path> canonical_path(const Path& path);
+// Whether both exist and the first, once resolved, lies below the second. A folder is not inside itself.
+bool is_inside_folder(const Path& path, const Path& folder);
+// Whether the path itself is a symbolic link or a junction.
+bool is_link(const Path& path);
+
+}  // namespace orvane
