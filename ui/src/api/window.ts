@@ -6,7 +6,7 @@ const operate = <Answer = null>(operation: string, args?: object) => call<Answer
 export const thisWindow = {
   close: () => operate("close"),
   hide: () => operate("hide"),
-  focus: () => operate("focus"),
+  show: () => operate("show"),
   minimize: () => operate("minimize"),
   toggleMaximize: () => operate("toggle_maximize"),
   isMaximized: () => operate<boolean>("is_maximized"),

@@ -9,15 +9,14 @@ import { CountdownWidget } from "./countdown/CountdownWidget";
 import { EventsList } from "./lists/EventsList";
 import { NotesList } from "./lists/NotesList";
 import { SystemMonitor } from "./monitor/SystemMonitor";
+import { WIDGETS, type WidgetId } from "./names";
 import { Pomodoro } from "./pomodoro/Pomodoro";
 import { Quotation } from "./quotation/Quotation";
 import { Stocks } from "./stock/Stocks";
 import type { WidgetProps } from "./types";
 import { Weather } from "./weather/Weather";
 
-export interface WidgetKind {
-  id: string;
-  name: string;
+interface Design {
   view: ComponentType<WidgetProps>;
   /** The size that it is drawn for. */
   size: [width: number, height: number];
@@ -25,22 +24,26 @@ export interface WidgetKind {
   list?: boolean;
 }
 
-export const WIDGET_KINDS: WidgetKind[] = [
-  { id: "calendar-month", name: "Lịch tháng", view: MonthWidget, size: [296, 304] },
-  { id: "calendar-day", name: "Lịch ngày", view: DayLeaf, size: [288, 488] },
-  { id: "events-list", name: "Sự kiện sắp tới", view: EventsList, size: [296, 224], list: true },
-  { id: "notes-list", name: "Danh sách ghi chú", view: NotesList, size: [296, 188], list: true },
-  { id: "popup-bar", name: "Thanh lối tắt", view: PopupBar, size: [242, 36] },
-  { id: "system-monitor", name: "Hệ thống", view: SystemMonitor, size: [296, 152] },
-  { id: "clock-analog", name: "Đồng hồ kim", view: AnalogClock, size: [224, 224] },
-  { id: "clock-digital", name: "Đồng hồ số", view: DigitalClock, size: [224, 108] },
-  { id: "clock-flip", name: "Đồng hồ lật", view: FlipClock, size: [248, 124] },
-  { id: "datetime", name: "Ngày và giờ", view: DateTime, size: [248, 92] },
-  { id: "weather", name: "Thời tiết", view: Weather, size: [288, 134] },
-  { id: "stock", name: "Chứng khoán", view: Stocks, size: [252, 200], list: true },
-  { id: "countdown", name: "Đếm ngược", view: CountdownWidget, size: [288, 132] },
-  { id: "pomodoro", name: "Pomodoro", view: Pomodoro, size: [288, 168] },
-  { id: "quotation", name: "Danh ngôn", view: Quotation, size: [340, 128] },
-];
+const DESIGNS: Record<WidgetId, Design> = {
+  "calendar-month": { view: MonthWidget, size: [296, 304] },
+  "calendar-day": { view: DayLeaf, size: [288, 488] },
+  "events-list": { view: EventsList, size: [296, 224], list: true },
+  "notes-list": { view: NotesList, size: [296, 188], list: true },
+  "popup-bar": { view: PopupBar, size: [242, 36] },
+  "system-monitor": { view: SystemMonitor, size: [296, 152] },
+  "clock-analog": { view: AnalogClock, size: [224, 224] },
+  "clock-digital": { view: DigitalClock, size: [224, 108] },
+  "clock-flip": { view: FlipClock, size: [248, 124] },
+  "datetime": { view: DateTime, size: [248, 92] },
+  "weather": { view: Weather, size: [288, 134] },
+  "stock": { view: Stocks, size: [252, 200], list: true },
+  "countdown": { view: CountdownWidget, size: [288, 132] },
+  "pomodoro": { view: Pomodoro, size: [288, 168] },
+  "quotation": { view: Quotation, size: [340, 128] },
+};
+
+export const WIDGET_KINDS = (Object.keys(WIDGETS) as WidgetId[]).map((id) => ({ id, ...WIDGETS[id], ...DESIGNS[id] }));
+
+export type WidgetKind = (typeof WIDGET_KINDS)[number];
 
 export const widgetKind = (id: string) => WIDGET_KINDS.find((kind) => kind.id === id);

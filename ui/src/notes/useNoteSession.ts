@@ -1,0 +1,34 @@
+import { useLayoutEffect, useMemo } from "preact/hooks";
+import { confirm } from "../controls/Dialog";
+import { NoteSession } from "./session";
+
+export function useNoteSession(id: string) {
+  const session = useMemo(() => new NoteSession(id), [id]);
+
+  useLayoutEffect(() => {
+    const stop = session.follow();
+    const save = () => void session.save();
+    // A window closed from outside gets no time to save, but the focus leaves it first, or Alt goes down for Alt+F4.
+    const saveOnAlt = (event: KeyboardEvent) => event.key === "Alt" && save();
+    addEventListener("blur", save);
+    addEventListener("keydown", saveOnAlt, true);
+    return () => {
+      removeEventListener("blur", save);
+      removeEventListener("keydown", saveOnAlt, true);
+      stop();
+      save();
+    };
+  }, [session]);
+
+  return session;
+}
+
+/** Saves, and answers whether the editor may close: after a failure only if the user gives up the edits. */
+export async function saveBeforeClosing(session: NoteSession) {
+  while (session.unsaved.value && session.note.value) {
+    if (await session.save()) continue;
+    const message = session.error.value;
+    return confirm({ title: "Chưa lưu được", message, action: "Vẫn đóng", cancel: "Ở lại", danger: true });
+  }
+  return true;
+}
