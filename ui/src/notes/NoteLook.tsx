@@ -30,7 +30,12 @@ export function NoteLook({ session, note }: { session: NoteSession; note: Sticky
         </FieldGroup>
       </div>
       <div class="columns">
-        <Slider label="Cỡ chữ" {...FONT_SIZE} value={note.font_size} onChange={(font_size) => session.edit({ font_size })} />
+        <Slider
+          label="Cỡ chữ"
+          {...FONT_SIZE}
+          value={note.font_size}
+          onChange={(font_size) => session.edit({ font_size })}
+        />
         <Slider
           label="Thu phóng"
           {...ZOOM}

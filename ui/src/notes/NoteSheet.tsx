@@ -2,7 +2,12 @@ import "./NoteSheet.css";
 import { CircleAlert, ListPlus, Paperclip, PenLine } from "lucide-preact";
 import type { ComponentChildren } from "preact";
 import { useRef } from "preact/hooks";
-import { type NoteAttachment, pickAttachmentFiles, type StagedAttachment, stageAttachmentFiles } from "../api/attachments";
+import {
+  type NoteAttachment,
+  pickAttachmentFiles,
+  type StagedAttachment,
+  stageAttachmentFiles,
+} from "../api/attachments";
 import { useFileDrop } from "../api/hooks";
 import type { StickyNote } from "../api/notes";
 import { AttachmentList } from "../controls/Attachments";
@@ -53,7 +58,12 @@ function OpenNote({ session, note }: NoteProps) {
           onClick={() => text.current?.toggleEditing()}
         />
         <IconButton small icon={ListPlus} label="Thêm việc cần làm" onClick={() => text.current?.addItem()} />
-        <IconButton small icon={Paperclip} label="Đính kèm tệp" onClick={() => attempt(attach(pickAttachmentFiles()))} />
+        <IconButton
+          small
+          icon={Paperclip}
+          label="Đính kèm tệp"
+          onClick={() => attempt(attach(pickAttachmentFiles()))}
+        />
       </footer>
       {hovering && <p class="note-drop">Thả để đính kèm</p>}
     </>

@@ -22,7 +22,11 @@ export function NoteTags({ tags, onChange }: { tags: string[]; onChange: (tags: 
       {tags.map((tag) => (
         <span key={tag} class="note-tag">
           <span class="ellipsis">#{tag}</span>
-          <button type="button" aria-label={`Gỡ thẻ ${tag}`} onClick={() => onChange(tags.filter((other) => other !== tag))}>
+          <button
+            type="button"
+            aria-label={`Gỡ thẻ ${tag}`}
+            onClick={() => onChange(tags.filter((other) => other !== tag))}
+          >
             <X size={12} />
           </button>
         </span>

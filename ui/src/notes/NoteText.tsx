@@ -24,7 +24,8 @@ function offsetOfClick(event: MouseEvent, line: NoteLine) {
 
 function continueOnEnter(event: KeyboardEvent) {
   const area = event.currentTarget as HTMLTextAreaElement;
-  if (event.key !== "Enter" || event.shiftKey || isComposing(event) || area.selectionStart !== area.selectionEnd) return;
+  if (event.key !== "Enter" || event.shiftKey || isComposing(event) || area.selectionStart !== area.selectionEnd)
+    return;
   const step = continueList(area.value, area.selectionStart);
   if (!step) return;
   event.preventDefault();

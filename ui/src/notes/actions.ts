@@ -6,7 +6,8 @@ import { attempt } from "../controls/toast";
 import type { NoteSession } from "./session";
 import { titleOf } from "./store";
 
-export const confirmDeleteNote = (note: StickyNote) => confirmDelete("ghi chú", titleOf(note), () => deleteNote(note.id));
+export const confirmDeleteNote = (note: StickyNote) =>
+  confirmDelete("ghi chú", titleOf(note), () => deleteNote(note.id));
 
 /** What can be done about a note's lock in the state that it is in. */
 export function lockActions(session: NoteSession, askToLock: () => void) {

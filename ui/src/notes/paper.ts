@@ -25,7 +25,8 @@ export const FONT_SIZE = { min: 10, max: 28 };
 export const ZOOM = { min: 60, max: 200 };
 export const OPACITY = { min: 0.3, max: 1 };
 
-export const within = ({ min, max }: { min: number; max: number }, value: number) => Math.min(Math.max(value, min), max);
+export const within = ({ min, max }: { min: number; max: number }, value: number) =>
+  Math.min(Math.max(value, min), max);
 
 /** For an element of class "paper": the note's own colours and type in place of the theme's. */
 export function paperStyle(note: StickyNote) {

@@ -8,13 +8,12 @@ export function useNoteSession(id: string) {
   useLayoutEffect(() => {
     const stop = session.follow();
     const save = () => void session.save();
-    // A window closed from outside gets no time to save, but the focus leaves it first, or Alt goes down for Alt+F4.
-    const saveOnAlt = (event: KeyboardEvent) => event.key === "Alt" && save();
+    // A window closed from outside is hidden at once, and its page lives just long enough for one more save.
     addEventListener("blur", save);
-    addEventListener("keydown", saveOnAlt, true);
+    document.addEventListener("visibilitychange", save);
     return () => {
       removeEventListener("blur", save);
-      removeEventListener("keydown", saveOnAlt, true);
+      document.removeEventListener("visibilitychange", save);
       stop();
       save();
     };

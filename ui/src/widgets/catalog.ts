@@ -34,12 +34,12 @@ const DESIGNS: Record<WidgetId, Design> = {
   "clock-analog": { view: AnalogClock, size: [224, 224] },
   "clock-digital": { view: DigitalClock, size: [224, 108] },
   "clock-flip": { view: FlipClock, size: [248, 124] },
-  "datetime": { view: DateTime, size: [248, 92] },
-  "weather": { view: Weather, size: [288, 134] },
-  "stock": { view: Stocks, size: [252, 200], list: true },
-  "countdown": { view: CountdownWidget, size: [288, 132] },
-  "pomodoro": { view: Pomodoro, size: [288, 168] },
-  "quotation": { view: Quotation, size: [340, 128] },
+  datetime: { view: DateTime, size: [248, 92] },
+  weather: { view: Weather, size: [288, 134] },
+  stock: { view: Stocks, size: [252, 200], list: true },
+  countdown: { view: CountdownWidget, size: [288, 132] },
+  pomodoro: { view: Pomodoro, size: [288, 168] },
+  quotation: { view: Quotation, size: [340, 128] },
 };
 
 export const WIDGET_KINDS = (Object.keys(WIDGETS) as WidgetId[]).map((id) => ({ id, ...WIDGETS[id], ...DESIGNS[id] }));

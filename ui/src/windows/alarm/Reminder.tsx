@@ -50,7 +50,12 @@ export function Reminder({ reminder }: { reminder: AlarmPayload }) {
           </div>
         </div>
         {host && (
-          <button type="button" class="alarm-join row" title={meeting_url} onClick={() => attempt(openExternalUrl(meeting_url))}>
+          <button
+            type="button"
+            class="alarm-join row"
+            title={meeting_url}
+            onClick={() => attempt(openExternalUrl(meeting_url))}
+          >
             <Video size={15} />
             <b>Vào họp</b>
             <span class="grow ellipsis">

@@ -1,7 +1,9 @@
-import { CalendarDays, type LucideIcon } from "lucide-preact";
+import { CalendarDays, LayoutGrid, type LucideIcon, StickyNote } from "lucide-preact";
 import type { ComponentType } from "preact";
 import { Home } from "./home/Home";
+import { Notes } from "./notes/Notes";
 import type { SectionProps } from "./route";
+import { Widgets } from "./widgets/Widgets";
 
 export interface HubSection {
   /** Its name in `navigate` and "hub-navigate". */
@@ -23,12 +25,14 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
   {
     label: "Sổ tay",
     sections: [
+      { id: "notes", label: "Ghi chú", icon: StickyNote, view: Notes },
       // Notes, tasks, quotations, contacts.
     ],
   },
   {
     label: "Màn hình",
     sections: [
+      { id: "widgets", label: "Widget", icon: LayoutGrid, view: Widgets },
       // Widgets, wallpaper.
     ],
   },

@@ -39,7 +39,13 @@ export default function NoteWindow({ id }: { id: string }) {
 
   if (!note) {
     const error = session.error.value;
-    return error && <main class="note-failed" onMouseDown={dragWindow}><ErrorState error={error} onRetry={() => location.reload()} /></main>;
+    return (
+      error && (
+        <main class="note-failed" onMouseDown={dragWindow}>
+          <ErrorState error={error} onRetry={() => location.reload()} />
+        </main>
+      )
+    );
   }
 
   const menuItems = (anchor: Element): MenuItem[] => [
@@ -76,7 +82,12 @@ export default function NoteWindow({ id }: { id: string }) {
       </NoteSheet>
       {/* Outside the sheet, so that these keep the theme's colours instead of the paper's. */}
       {overlay?.show === "menu" && (
-        <Menu label="Tùy chọn ghi chú" anchor={overlay.anchor} items={menuItems(overlay.anchor)} onClose={closeOverlay} />
+        <Menu
+          label="Tùy chọn ghi chú"
+          anchor={overlay.anchor}
+          items={menuItems(overlay.anchor)}
+          onClose={closeOverlay}
+        />
       )}
       {overlay?.show === "look" && (
         <Popover class="note-look" label="Màu và chữ" anchor={overlay.anchor} onClose={closeOverlay}>

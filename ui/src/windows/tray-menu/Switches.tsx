@@ -48,7 +48,9 @@ export function WallpaperSwitch({ onChoose }: { onChoose: () => void }) {
   return (
     <div class="row tray-wallpaper">
       <span class="grow">Hình nền động</span>
-      {running && <IconButton small icon={SkipForward} label="Video kế tiếp" onClick={() => attempt(nextLiveWallpaper())} />}
+      {running && (
+        <IconButton small icon={SkipForward} label="Video kế tiếp" onClick={() => attempt(nextLiveWallpaper())} />
+      )}
       <Switch hideLabel label="Hình nền động" value={running} onChange={turn} />
     </div>
   );

@@ -46,7 +46,9 @@ function NextEvents({ now }: { now: Date }) {
           <small class="ellipsis">{whenLabel(event, today())}</small>
         </button>
       ))}
-      {next.length === 0 && !loading && <p class="muted small">{error ?? `Không có sự kiện nào trong ${DAYS_AHEAD} ngày tới.`}</p>}
+      {next.length === 0 && !loading && (
+        <p class="muted small">{error ?? `Không có sự kiện nào trong ${DAYS_AHEAD} ngày tới.`}</p>
+      )}
     </section>
   );
 }

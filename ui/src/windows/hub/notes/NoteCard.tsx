@@ -22,7 +22,9 @@ function Preview({ note }: { note: StickyNote }) {
     <div class="note-card-text">
       {lines.map(({ offset, text, done }) => (
         <p key={offset} class="note-line">
-          {done !== undefined && <input type="checkbox" class="tick" disabled aria-label={text || "Việc"} checked={done} />}
+          {done !== undefined && (
+            <input type="checkbox" class="tick" disabled aria-label={text || "Việc"} checked={done} />
+          )}
           <span>{text}</span>
         </p>
       ))}

@@ -9,7 +9,10 @@ import { NoteSheet } from "../../../notes/NoteSheet";
 import { saveBeforeClosing, useNoteSession } from "../../../notes/useNoteSession";
 
 const isBlank = (note: StickyNote) =>
-  !note.is_locked && !note.is_open && !(note.title + note.content).trim() && note.tags.length + note.attachments.length === 0;
+  !note.is_locked &&
+  !note.is_open &&
+  !(note.title + note.content).trim() &&
+  note.tags.length + note.attachments.length === 0;
 
 /** Saves as the user types, like the note's own window, which may be open at the same time. */
 export function NoteEditor({ id, isNew, onClose }: { id: string; isNew?: boolean; onClose: () => void }) {

@@ -2,7 +2,17 @@ import "./notes.css";
 import { KeyRound, MonitorOff, Plus, StickyNote as StickyNoteIcon } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
 import { closeAllNoteWindows, type StickyNote, saveNote } from "../../../api/notes";
-import { attempt, Button, EmptyState, Loaded, NoMatch, SearchBox, Section, ToggleChips, VirtualList } from "../../../controls";
+import {
+  attempt,
+  Button,
+  EmptyState,
+  Loaded,
+  NoMatch,
+  SearchBox,
+  Section,
+  ToggleChips,
+  VirtualList,
+} from "../../../controls";
 import { compareText, details, search } from "../../../lib/text";
 import { blankNote, useNotes } from "../../../notes/store";
 import type { SectionProps } from "../route";
@@ -14,12 +24,20 @@ const CARDS_PER_ROW = 3;
 const ROW_HEIGHT = 212;
 
 /** A locked note is found by its title and tags only. */
-const wordsOf = (note: StickyNote) => [note.title, note.is_locked ? "" : note.content, ...note.tags.map((tag) => `#${tag}`)].join(" ");
+const wordsOf = (note: StickyNote) =>
+  [note.title, note.is_locked ? "" : note.content, ...note.tags.map((tag) => `#${tag}`)].join(" ");
 
 function Cards({ notes, resetKey, onEdit }: { notes: StickyNote[]; resetKey: string; onEdit: (id: string) => void }) {
   const starts = Array.from({ length: Math.ceil(notes.length / CARDS_PER_ROW) }, (_, row) => row * CARDS_PER_ROW);
   return (
-    <VirtualList class="note-cards" label="Ghi chú" items={starts} keyOf={String} rowHeight={ROW_HEIGHT} resetKey={resetKey}>
+    <VirtualList
+      class="note-cards"
+      label="Ghi chú"
+      items={starts}
+      keyOf={String}
+      rowHeight={ROW_HEIGHT}
+      resetKey={resetKey}
+    >
       {(start) =>
         notes
           .slice(start, start + CARDS_PER_ROW)
@@ -78,7 +96,12 @@ export function Notes({ params }: SectionProps) {
   );
 
   return (
-    <Section fill title="Ghi chú" subtitle={details(`${notes.length} ghi chú`, openCount > 0 && `${openCount} đang mở`)} actions={actions}>
+    <Section
+      fill
+      title="Ghi chú"
+      subtitle={details(`${notes.length} ghi chú`, openCount > 0 && `${openCount} đang mở`)}
+      actions={actions}
+    >
       <Loaded query={query}>
         {() =>
           notes.length === 0 ? (

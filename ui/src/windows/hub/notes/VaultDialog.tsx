@@ -50,7 +50,11 @@ export function VaultDialog({ onClose }: { onClose: () => void }) {
               <p class="muted">Ghi chú đã khóa được mã hóa và chỉ mở được bằng mật khẩu này.</p>
             )}
             <VaultFields passwords={passwords} onChange={setPasswords} askCurrent={has} askNew={task !== "remove"} />
-            {task === "remove" ? <Notice>Mọi ghi chú đã khóa sẽ được mở và lưu không mã hóa.</Notice> : <VaultWarning />}
+            {task === "remove" ? (
+              <Notice>Mọi ghi chú đã khóa sẽ được mở và lưu không mã hóa.</Notice>
+            ) : (
+              <VaultWarning />
+            )}
             {progress !== undefined && <Progress label="Đang xử lý các ghi chú đã khóa" value={progress} />}
           </>
         )}

@@ -9,7 +9,15 @@ import { OPTION_FORMS } from "./optionForms";
 import { WidgetPreview } from "./WidgetPreview";
 
 /** Every change is applied at once, so the widget on the desktop is its own preview. */
-export function WidgetDialog({ kind, config, onClose }: { kind: WidgetKind; config: WidgetConfig; onClose: () => void }) {
+export function WidgetDialog({
+  kind,
+  config,
+  onClose,
+}: {
+  kind: WidgetKind;
+  config: WidgetConfig;
+  onClose: () => void;
+}) {
   const [dragged, setDragged] = useState<{ opacity: number; from: number }>();
   const opacity = dragged?.from === config.opacity ? dragged.opacity : config.opacity;
   const change = (fields: Partial<WidgetConfig>, options?: object) => attempt(changeWidget(kind.id, fields, options));
@@ -29,7 +37,12 @@ export function WidgetDialog({ kind, config, onClose }: { kind: WidgetKind; conf
           <Switch label="Hiện trên màn hình" value={config.enabled} onChange={(enabled) => change({ enabled })} />
           {OptionForm && <OptionForm settings={config.settings} onChange={(options) => change({}, options)} />}
           <FieldGroup label="Lớp hiển thị">
-            <Segmented label="Lớp hiển thị" options={LAYERS} value={layerOf(config)} onChange={(z_mode) => change({ z_mode })} />
+            <Segmented
+              label="Lớp hiển thị"
+              options={LAYERS}
+              value={layerOf(config)}
+              onChange={(z_mode) => change({ z_mode })}
+            />
           </FieldGroup>
           <Slider
             label="Độ đậm của nền"

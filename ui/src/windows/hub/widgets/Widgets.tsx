@@ -10,7 +10,15 @@ import { PACKS, packOf } from "./packs";
 import { WidgetDialog } from "./WidgetDialog";
 import { WidgetPreview } from "./WidgetPreview";
 
-function WidgetCard({ kind, config, onConfigure }: { kind: WidgetKind; config: WidgetConfig; onConfigure: () => void }) {
+function WidgetCard({
+  kind,
+  config,
+  onConfigure,
+}: {
+  kind: WidgetKind;
+  config: WidgetConfig;
+  onConfigure: () => void;
+}) {
   return (
     <li class="card widget-card">
       <WidgetPreview kind={kind} config={config} room={[188, 132]} />

@@ -54,7 +54,9 @@ function PomodoroOptions(props: OptionFormProps) {
 
 function QuotationOptions(props: OptionFormProps) {
   const periods = choices({ 5: "5 phút", 15: "15 phút", 60: "1 giờ", 360: "6 giờ", 1440: "1 ngày" });
-  return <Select label="Đổi câu sau mỗi" options={periods} {...bindOptions(props, QUOTATION_OPTIONS)("change_minutes")} />;
+  return (
+    <Select label="Đổi câu sau mỗi" options={periods} {...bindOptions(props, QUOTATION_OPTIONS)("change_minutes")} />
+  );
 }
 
 export const OPTION_FORMS: Partial<Record<WidgetId, ComponentType<OptionFormProps>>> = {
