@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/alarm_queues.h"
 #include "base/clock.h"
 #include "base/stop_signal.h"
 #include "platform/desktop.h"
@@ -23,6 +24,8 @@ struct App : Services {
   Shell& shell;
   Database& db;
   StopSignal quitting;
+  PendingAlarmQueue pending_alarms;
+  SnoozeQueue snoozes;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include "base/geometry.h"
 #include "records/contact.h"
 #include "records/countdown.h"
+#include "records/done_occurrences.h"
 #include "records/event.h"
 #include "records/google.h"
 #include "records/holiday.h"
@@ -25,8 +26,6 @@ namespace orvane {
 class SharedConnection;
 struct WidgetConfig;
 
-// Pairs of event id and occurrence date.
-using DoneOccurrences = std::set<std::pair<std::string, std::string>>;
 // When each note or event was deleted, by its id.
 using DriveDeletedIds = std::map<std::string, std::string>;
 

@@ -1,0 +1,140 @@
+#include "recurrence/rrule.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/text.h"
+#include "records/event.h"
+#include "recurrence/schedule.h"
+
+namespace orvane {
+namespace {
+
+using Weekdays = std::set<std::uint32_t>;
+
+constexpr std::string_view weekday_codes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+constexpr std::string_view frequencies[] = {"daily", "weekly", "monthly", "yearly"};
+constexpr int last_second_of_day = seconds_per_day - 1;
+
+struct Part {
+  std::string key;  // in upper case
+  std::string_view value;
+};
+
+std::vector<Part> parts_of(std::string_view line) {
+  std::vector<Part> parts;
+  for (const std::string_view part : split(rrule_body(line), ';')) {
+    if (const auto sides = split_once(part, '=')) parts.push_back({ascii_upper(sides->first), sides->second});
+  }
+  return parts;
+}
+
+// "2TU" and "-1FR" count as plain Tuesday and Friday.
+void add_weekdays(Weekdays& weekdays, std::string_view codes, int days_moved) {
+  for (const std::string_view code : split(codes, ',')) {
+    for (int index = 0; index < 7; ++index) {
+      if (trim(code).ends_with(weekday_codes[index])) weekdays.insert((index + days_moved % 7 + 7) % 7 + 1);
+    }
+  }
+}
+
+std::optional<std::string> read_until(std::string_view value, const Clock& clock) {
+  std::string digits;
+  std::ranges::copy_if(value, std::back_inserter(digits), is_ascii_digit);
+  if (digits.size() < 8) return std::nullopt;
+  const std::string date = fmt::format("{}-{}-{}", digits.substr(0, 4), digits.substr(4, 2), digits.substr(6, 2));
+  if (digits.size() != 14 || !trim(value).ends_with('Z')) return date;
+  // West of Greenwich, the end of a local day is already the next day in UTC.
+  const auto utc = LocalTime::parse_rfc3339(
+      fmt::format("{}T{}:{}:{}Z", date, digits.substr(8, 2), digits.substr(10, 2), digits.substr(12)));
+  return utc ? std::min(utc->date, clock.local(utc->instant()).date).text() : date;
+}
+
+std::string until_value(Date last_day, bool is_all_day, RuleTimes times, const Clock& clock) {
+  const LocalTime day{last_day};
+  if (times == RuleTimes::Floating) return day.format(is_all_day ? "%Y%m%d" : "%Y%m%dT235959");
+  if (is_all_day) return day.format("%Y%m%dT235959Z");
+  const std::int64_t wall = day.instant().seconds + last_second_of_day;
+  const auto instants = clock.instants_of(last_day, last_second_of_day);
+  const Instant end = instants.empty() ? Instant{wall - clock.utc_offset_at({wall})} : instants.back();
+  return LocalTime::at(end, 0).format("%Y%m%dT%H%M%SZ");
+}
+
+std::string ending_of(const CalendarEvent& event, RuleTimes times, const Clock& clock) {
+  if (event.recurring_limit > 0) return fmt::format(";COUNT={}", event.recurring_limit);
+  const auto last_day = parse_solar_date(event.end_date);
+  return last_day ? ";UNTIL=" + until_value(*last_day, event.is_all_day, times, clock) : "";
+}
+
+std::string weekdays_of(const CalendarEvent& event) {
+  if (event.recurrence_type != "weekly") return "";
+  std::set<std::string> codes;
+  for (const std::uint32_t weekday : event.weekdays) {
+    if (weekday >= 1 && weekday <= 7) codes.emplace(weekday_codes[weekday - 1]);
+  }
+  return codes.empty() ? "" : ";BYDAY=" + join({codes.begin(), codes.end()}, ",");
+}
+
+std::optional<std::string> pattern_of(const CalendarEvent& event) {
+  const auto fixed = fixed_rrule(event.recurrence_type);
+  return fixed ? std::optional(*fixed + weekdays_of(event)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string_view rrule_body(std::string_view line) {
+  constexpr std::string_view prefix = "RRULE:";
+  line = trim(line);
+  return line.starts_with(prefix) ? line.substr(prefix.size()) : line;
+}
+
+void read_rrule(CalendarEvent& event, std::string_view line, const Clock& clock, int days_moved) {
+  std::string type;
+  Weekdays weekdays;
+  std::optional<std::string> until;
+  event.recurring_limit = 0;
+  for (const auto& [key, value] : parts_of(line)) {
+    if (key == "FREQ") type = ascii_lower(trim(value));
+    if (key == "BYDAY") add_weekdays(weekdays, value, days_moved);
+    if (key == "COUNT") event.recurring_limit = parse_number<std::uint32_t>(value).value_or(0);
+    if (key == "UNTIL") until = read_until(value, clock);
+  }
+  if (!std::ranges::count(frequencies, type)) type = "once";
+  if (type == "weekly" && weekdays == Weekdays{2, 3, 4, 5, 6}) type = "workdays_fri";
+  if (type == "weekly" && weekdays == Weekdays{2, 3, 4, 5, 6, 7}) type = "workdays_sat";
+  if (type.starts_with("workdays")) weekdays.clear();
+
+  if (until || type != "once") event.end_date = until.value_or("");
+  event.weekdays.assign(weekdays.begin(), weekdays.end());
+  event.recurrence_type = std::move(type);
+  event.rrule = std::string(line);
+}
+
+std::optional<std::string> write_rrule(const CalendarEvent& event, RuleTimes times, const Clock& clock) {
+  const auto pattern = pattern_of(event);
+  if (!pattern) return std::nullopt;
+  const std::string ending = ending_of(event, times, clock);
+  if (!contains(event.rrule, "INTERVAL=")) return *pattern + ending;
+
+  CalendarEvent stored{.is_all_day = event.is_all_day};
+  read_rrule(stored, event.rrule, clock);
+  const bool same_pattern = pattern_of(stored) == pattern;
+  if (same_pattern && ending_of(stored, times, clock) == ending) return std::string(rrule_body(event.rrule));
+
+  std::vector<std::string> kept;
+  if (!same_pattern) kept.push_back(*pattern);
+  for (const auto& [key, value] : parts_of(event.rrule)) {
+    if (same_pattern ? key != "COUNT" && key != "UNTIL" : key == "INTERVAL")
+      kept.push_back(fmt::format("{}={}", key, value));
+  }
+  return join(kept, ";") + ending;
+}
+
+std::optional<std::string> fixed_rrule(std::string_view recurrence_type) {
+  if (std::ranges::count(frequencies, recurrence_type)) return "FREQ=" + ascii_upper(recurrence_type);
+  if (recurrence_type == "workdays_fri") return "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR";
+  if (recurrence_type == "workdays_sat") return "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA";
+  return std::nullopt;
+}
+
+}  // namespace orvane
