@@ -9,7 +9,7 @@ namespace orvane {
 
 // A value that can be reached only under its lock. When an exception leaves a scope that holds the lock, the value
 // may be half changed, and the lock is poisoned for the rest of the run.
-template <typename T>
+template <typename T, typename Mutex = std::mutex>
 class Guarded {
  public:
   class Lock {
@@ -25,7 +25,7 @@ class Guarded {
     friend Guarded;
     explicit Lock(Guarded& owner) : owner_(&owner), held_(owner.mutex_) {}
     Guarded* owner_;
-    std::unique_lock<std::mutex> held_;
+    std::unique_lock<Mutex> held_;
     int exceptions_at_start_ = std::uncaught_exceptions();
   };
 
@@ -41,7 +41,7 @@ class Guarded {
   Lock lock_even_if_poisoned() { return Lock(*this); }
 
  private:
-  std::mutex mutex_;
+  Mutex mutex_;
   bool poisoned_ = false;
   T value_{};
 };

@@ -29,6 +29,10 @@ struct WidgetConfig;
 // When each note or event was deleted, by its id.
 using DriveDeletedIds = std::map<std::string, std::string>;
 
+inline constexpr std::string_view database_file_name = "orvane.db";
+// The row of app_kv that holds the settings.
+inline constexpr std::string_view app_settings_key = "app_settings";
+
 // What becomes of the copies in the attachments folder that no record names any more.
 enum class OrphanFiles { Delete, Keep };
 

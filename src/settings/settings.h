@@ -18,6 +18,8 @@ inline constexpr std::string_view client_secret_key = "google_client_secret";
 json::Value load_settings(Database& db);
 // In the clear; empty when there is none.
 std::string google_client_secret(const json::Value& stored_settings);
+// As the pages get them.
+json::Value with_clear_client_secret(json::Value stored_settings);
 
 // Replaces the stored settings. A client secret that cannot be protected fails the save.
 Result<void> store_settings(Database& db, json::Value settings);

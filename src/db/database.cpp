@@ -1,0 +1,68 @@
+#include "db/recovery.h"
+#include "db/seeding.h"
+#include "db/store.h"
+#include "platform/file_system.h"
+
+namespace orvane {
+
+Result<std::unique_ptr<Database>> Database::open(Path data_dir, Rect logical_work_area, const Clock& clock) {
+  ignore(create_folders(data_dir));
+  TRY(recover_if_damaged(data_dir, clock));
+  auto opened = TRY(Connection::open_connection(data_dir / database_file_name));
+  TRY(apply_schema(opened));
+
+  auto connection = std::make_unique<SharedConnection>(Store{std::move(opened)});
+  std::unique_ptr<Database> db(new Database(std::move(data_dir), clock, std::move(connection)));
+  TRY(db->transaction([&]() -> Result<void> {
+    return seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today());
+  }));
+  return db;
+}
+
+Database::Database(Path data_dir, const Clock& clock, std::unique_ptr<SharedConnection> connection)
+    : data_dir_(std::move(data_dir)), clock_(clock), connection_(std::move(connection)) {}
+
+Database::~Database() = default;
+
+Result<void> Database::transaction(const std::function<Result<void>()>& work, OrphanFiles orphans) {
+  const auto sql = TRY(connection_->lock());
+  const std::size_t detached_before = sql->detached_paths.size();
+  const auto outcome = sql->atomically(work);
+  if (!outcome || orphans == OrphanFiles::Keep) sql->detached_paths.resize(detached_before);
+  if (sql->in_transaction()) return outcome;
+
+  for (const std::string& path : std::exchange(sql->detached_paths, {})) {
+    delete_orphan_attachment_file(*sql, attachments_dir(), path);
+  }
+  return outcome;
+}
+
+Result<std::optional<std::string>> Database::kv_get(std::string_view key) {
+  auto values = TRY(TRY(connection_->lock())->query_texts("SELECT v FROM app_kv WHERE k = ?1", {key}));
+  return values.empty() ? std::nullopt : std::optional(std::move(values.front()));
+}
+
+Result<void> Database::kv_set(std::string_view key, std::string_view value) {
+  return connection_->exec_sql("INSERT INTO app_kv (k, v) VALUES (?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+                               {key, value});
+}
+
+Result<void> Database::kv_delete(std::string_view key) {
+  return connection_->exec_sql("DELETE FROM app_kv WHERE k = ?1", {key});
+}
+
+Result<void> Database::write_snapshot(const Path& file) {
+  // SQLite would take a relative name that begins with "file:" for a URI.
+  return connection_->exec_sql("VACUUM INTO ?1", {path_text(file.is_absolute() ? file : "." / file)});
+}
+
+bool Database::passes_quick_check() {
+  const auto sql = connection_->lock();
+  return sql && (*sql)->quick_check() == Connection::Health::Sound;
+}
+
+void Database::checkpoint_wal() {
+  if (const auto sql = connection_->lock()) ignore((*sql)->exec_batch("PRAGMA wal_checkpoint(TRUNCATE);"));
+}
+
+}  // namespace orvane
