@@ -70,6 +70,8 @@ export class NoteSession {
       return true;
     } catch (error) {
       this.fail(error);
+      // The cause may be a change that has not been announced yet: a lock, or the note's deletion.
+      await this.inTurn(() => this.load()).catch(() => {});
       return false;
     }
   }

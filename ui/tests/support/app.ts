@@ -73,6 +73,13 @@ export async function startApp({ reroute, settings }: AppOptions = {}) {
     call: <Result = null>(cmd: string, args?: object) => core.call<Result>(cmd, args),
     broadcast: (event: string, payload: unknown = null) => broadcast({ event, payload }),
 
+    /** A command that no page hears of, as none hears when the core records that a window was moved. */
+    async unannounced(cmd: string, args: object) {
+      core.onBroadcast = () => {};
+      await core.call(cmd, args);
+      core.onBroadcast = broadcast;
+    },
+
     /** Opens a window's page by its route, such as "hub" or "widget/weather". */
     async open(route: string, { width = 1120, height = 760, time }: PageOptions = {}): Promise<Page> {
       const page = await context.newPage();

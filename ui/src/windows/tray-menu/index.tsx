@@ -89,7 +89,7 @@ export default function TrayMenuWindow() {
         <Button variant="primary" class="grow" icon={CalendarDays} onClick={() => showInHub("home")}>
           Mở Orvane Pro
         </Button>
-        <IconButton icon={Power} label="Thoát Orvane Pro" onClick={() => void quitApp()} />
+        <IconButton icon={Power} label="Thoát Orvane Pro" onClick={() => attempt(quitApp())} />
       </footer>
     </main>
   );
