@@ -1,0 +1,71 @@
+#include "recurrence/rrule.h"
+
+#include <gtest/gtest.h>
+
+#include "json/json.h"
+#include "records/event.h"
+#include "support/fake_clock.h"
+
+namespace orvane {
+namespace {
+
+const FakeClock hanoi("2025-06-15T09:00:00+07:00");
+const FakeClock new_york("2025-06-15T09:00:00-04:00");
+
+std::string fields_from(std::string_view line, const Clock& clock = hanoi, int days_moved = 0) {
+  CalendarEvent event{.end_date = "span"};
+  read_rrule(event, line, clock, days_moved);
+  EXPECT_EQ(event.rrule, line);
+  return fmt::format("{} {} {} {}", event.recurrence_type, json::to_text(event.weekdays), event.recurring_limit,
+                     event.end_date);
+}
+
+TEST(Rrule, FillsTheFieldsOfAnEvent) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", "once [] 0 span"},
+      {"FREQ=HOURLY", "once [] 0 span"},
+      {" RRULE:freq=daily;COUNT=+5;junk ", "daily [] 5 "},
+      {"FREQ=YEARLY;COUNT=4294967296", "yearly [] 0 "},
+      {"FREQ=WEEKLY;BYDAY=FR,MO;BYDAY=MO,we", "weekly [2,6] 0 "},
+      {"FREQ=WEEKLY;BYDAY=FR,MO,TU,WE,TH", "workdays_fri [] 0 "},
+      {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA", "workdays_sat [] 0 "},
+      {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA,SU", "weekly [1,2,3,4,5,6,7] 0 "},
+      {"FREQ=MONTHLY;BYDAY=-1FR;UNTIL=20261231T235959Z", "monthly [6] 0 2026-12-31"},
+      {"FREQ=DAILY;UNTIL=2026", "daily [] 0 "},
+  };
+  for (const auto& [line, fields] : cases) EXPECT_EQ(fields_from(line), fields) << line;
+  EXPECT_EQ(fields_from("FREQ=WEEKLY;BYDAY=MO,SA", hanoi, 1), "weekly [1,3] 0 ");
+  EXPECT_EQ(fields_from("FREQ=WEEKLY;BYDAY=SU", new_york, -1), "weekly [7] 0 ");
+}
+
+TEST(Rrule, UntilIsTheLocalEndOfDayAndReadsBack) {
+  CalendarEvent event{.recurrence_type = "daily", .end_date = "2026-06-30"};
+  EXPECT_EQ(write_rrule(event, RuleTimes::Floating, hanoi), "FREQ=DAILY;UNTIL=20260630T235959");
+  EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), "FREQ=DAILY;UNTIL=20260630T165959Z");
+  EXPECT_EQ(write_rrule(event, RuleTimes::Utc, new_york), "FREQ=DAILY;UNTIL=20260701T035959Z");
+  EXPECT_EQ(fields_from("FREQ=DAILY;UNTIL=20260701T035959Z", new_york), "daily [] 0 2026-06-30");
+  event.is_all_day = true;
+  EXPECT_EQ(write_rrule(event, RuleTimes::Floating, hanoi), "FREQ=DAILY;UNTIL=20260630");
+  EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), "FREQ=DAILY;UNTIL=20260630T235959Z");
+}
+
+TEST(Rrule, IsWrittenFromTheFields) {
+  const std::string second_tuesday = "RRULE:FREQ=MONTHLY;COUNT=9;INTERVAL=2;BYDAY=2TU";
+  const std::pair<CalendarEvent, std::string_view> cases[] = {
+      {{.recurrence_type = "custom_matrix", .rrule = second_tuesday}, "none"},
+      {{.recurrence_type = "weekly", .weekdays = {8}}, "FREQ=WEEKLY"},
+      {{.recurrence_type = "weekly", .end_date = "2030-01-01", .weekdays = {2, 4, 6, 2}, .recurring_limit = 5},
+       "FREQ=WEEKLY;BYDAY=FR,MO,WE;COUNT=5"},
+      {{.recurrence_type = "workdays_fri", .weekdays = {1}, .rrule = "FREQ=DAILY"}, "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"},
+      // A rule with an interval: untouched, with its limit changed, and with its kind changed.
+      {{.recurrence_type = "monthly", .recurring_limit = 9, .rrule = second_tuesday},
+       "FREQ=MONTHLY;COUNT=9;INTERVAL=2;BYDAY=2TU"},
+      {{.recurrence_type = "monthly", .recurring_limit = 3, .rrule = second_tuesday},
+       "FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU;COUNT=3"},
+      {{.recurrence_type = "weekly", .weekdays = {2}, .rrule = second_tuesday}, "FREQ=WEEKLY;BYDAY=MO;INTERVAL=2"},
+  };
+  for (const auto& [event, rule] : cases) EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi).value_or("none"), rule);
+}
+
+}  // namespace
+}  // namespace orvane
