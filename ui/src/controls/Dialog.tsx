@@ -16,13 +16,16 @@ interface DialogProps {
   children?: ComponentChildren;
 }
 
-function DialogFrame(props: DialogProps & { error?: string; onSubmit?: (form: HTMLFormElement) => void }) {
-  const { title, onClose, width = 460, footer, error, onSubmit, children } = props;
+function DialogFrame(
+  props: DialogProps & { dirty?: boolean; error?: string; onSubmit?: (form: HTMLFormElement) => void },
+) {
+  const { title, onClose, width = 460, footer, dirty, error, onSubmit, children } = props;
   return (
     <Layer class="dialog-scrim" label={title} onClose={onClose}>
       <form
         class="dialog"
         style={{ width: `${width}px` }}
+        data-dirty={dirty}
         noValidate
         onSubmit={(event) => {
           event.preventDefault();
@@ -86,6 +89,7 @@ export function FormDialog({
   return (
     <DialogFrame
       {...dialog}
+      dirty={dirty}
       error={error}
       onClose={cancel}
       onSubmit={submit}
@@ -112,6 +116,8 @@ export function FormDialog({
     />
   );
 }
+
+export const hasUnsavedDraft = () => document.querySelector("form[data-dirty=true]") !== null;
 
 interface Question {
   title: string;

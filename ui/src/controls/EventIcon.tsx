@@ -4,12 +4,14 @@ import {
   Cake,
   CalendarDays,
   Dumbbell,
+  Flag,
   Flame,
   Gift,
   GraduationCap,
   Heart,
   House,
   type LucideIcon,
+  PartyPopper,
   Pill,
   Plane,
   Users,
@@ -42,6 +44,15 @@ export function EventIcon({ iconKey, color, size = 34 }: { iconKey: string; colo
   return (
     <span class="tile" style={{ "--tint": channels(color), "--size": `${size}px` }}>
       <Icon size={Math.round(size / 2)} />
+    </span>
+  );
+}
+
+export function HolidayIcon({ color, festival = true }: { color: string; festival?: boolean }) {
+  const Icon = festival ? PartyPopper : Flag;
+  return (
+    <span class="tile" style={{ "--tint": channels(color) }}>
+      <Icon size={17} />
     </span>
   );
 }

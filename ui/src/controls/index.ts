@@ -14,6 +14,7 @@ export * from "./Menu";
 export * from "./MonthGrid";
 export * from "./MonthNav";
 export * from "./ParsedField";
+export * from "./SearchedList";
 export * from "./Section";
 export * from "./States";
 export * from "./toast";

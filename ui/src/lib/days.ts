@@ -83,3 +83,9 @@ export function whenLabel(
   const near = Math.abs(daysBetween(today, date)) <= 1;
   return `${near ? relativeDay(date, today) : `${weekdayName(date)} ${formatDayMonth(date)}`} · ${timeLabel(event)}`;
 }
+
+/** "Tý (23:00-01:00)" as its name and "23–1". */
+export function splitHour(text: string) {
+  const [, name = text, from, to] = /^(\S+) \((\d+):\d+-(\d+):\d+\)$/.exec(text) ?? [];
+  return { name, span: from ? `${Number(from)}–${Number(to)}` : "" };
+}

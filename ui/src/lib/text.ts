@@ -6,15 +6,18 @@ export const fold = (text: string) =>
     .toLowerCase()
     .replaceAll("đ", "d");
 
-/** The items whose text holds every word of the query, in any order. */
-export function search<T>(items: T[], query: string, textOf: (item: T) => string): T[] {
-  const words = fold(query).split(/\s+/).filter(Boolean);
-  if (words.length === 0) return items;
-  return items.filter((item) => {
-    const text = fold(textOf(item));
-    return words.every((word) => text.includes(word));
-  });
+/** Finds the items whose text holds every word of a query, in any order. The texts are folded once, when first needed. */
+export function searcher<T>(items: T[], textOf: (item: T) => string) {
+  let texts: string[] | undefined;
+  return (query: string) => {
+    const words = fold(query).split(/\s+/).filter(Boolean);
+    if (words.length === 0) return items;
+    texts ??= items.map((item) => fold(textOf(item)));
+    return items.filter((_, index) => words.every((word) => texts?.[index]?.includes(word)));
+  };
 }
+
+export const search = <T>(items: T[], query: string, textOf: (item: T) => string) => searcher(items, textOf)(query);
 
 let collator: Intl.Collator | undefined;
 
@@ -23,6 +26,8 @@ export function compareText(a: string, b: string) {
   collator ??= new Intl.Collator("vi");
   return collator.compare(a, b);
 }
+
+export const byName = (a: { name: string }, b: { name: string }) => compareText(a.name, b.name);
 
 export function formatBytes(bytes: number) {
   const units = ["B", "KB", "MB", "GB", "TB"];

@@ -12,7 +12,8 @@ export function changedFields<T extends object>(original: T, draft: T): Partial<
 export function useDraft<T extends object>(initial: T) {
   const [original] = useState(initial);
   const [draft, setDraft] = useState(initial);
-  const update = (patch: Partial<T>) => setDraft((current) => ({ ...current, ...patch }));
+  const update = (patch: Partial<T> | ((current: T) => Partial<T>)) =>
+    setDraft((current) => ({ ...current, ...(typeof patch === "function" ? patch(current) : patch) }));
   const bind = <K extends keyof T>(key: K) => ({
     value: draft[key],
     onChange: (value: T[K]) => setDraft((current) => ({ ...current, [key]: value })),

@@ -4,17 +4,11 @@ import type { LunarDayInfo } from "../../api/lunar";
 import { IconButton } from "../../controls/Button";
 import { today } from "../../lib/clock";
 import { addDays, clampDate, formatMonth } from "../../lib/dates";
-import { type Day, lunarDayName } from "../../lib/days";
+import { type Day, lunarDayName, splitHour } from "../../lib/days";
 import { cx, details } from "../../lib/text";
 import { useDays } from "../../lib/useDays";
 import { showInHub, Unanswered } from "../parts";
 import { useChosenDay } from "./useChosenDay";
-
-/** "Tý (23:00-01:00)" as its name and "23–1". */
-function splitHour(text: string) {
-  const [, name = text, from, to] = /^(\S+) \((\d+):\d+-(\d+):\d+\)$/.exec(text) ?? [];
-  return { name, span: from ? `${Number(from)}–${Number(to)}` : "" };
-}
 
 function Solar({ day }: { day: Day }) {
   const { info, holidays } = day;

@@ -3,11 +3,15 @@ import type { ComponentChildren } from "preact";
 import { useErrorBoundary } from "preact/hooks";
 import { useEvent } from "../../api/hooks";
 import { errorText } from "../../api/host";
-import { ErrorState } from "../../controls";
+import { ErrorState, hasUnsavedDraft, toast } from "../../controls";
+import { editedEvent } from "./events/editing";
+import { EventEditor } from "./events/editor/EventEditor";
+import { QuickEntry } from "./quick-entry/QuickEntry";
 import { navigate, route } from "./route";
 import { Sidebar } from "./Sidebar";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
+import { Welcome } from "./welcome/Welcome";
 
 const SECTIONS = SECTION_GROUPS.flatMap((group) => group.sections);
 
@@ -17,17 +21,28 @@ function Guarded({ children }: { children: ComponentChildren }) {
   return error ? <ErrorState error={`Không thể hiển thị mục này: ${errorText(error)}`} onRetry={retry} /> : children;
 }
 
+/** The tray icon and the hotkeys lead here at any time, also while something is half typed. */
+function follow(place: string) {
+  if (hasUnsavedDraft()) return toast("Bạn đang nhập dở. Hãy lưu hoặc hủy trước đã.");
+  editedEvent.value = null;
+  navigate(place);
+}
+
 export default function HubWindow() {
-  useEvent("hub-navigate", navigate);
+  useEvent("hub-navigate", follow);
   const { section: id, params } = route.value;
   const section = SECTIONS.find((candidate) => candidate.id === id) ?? SECTIONS[0];
   return (
     <div class="hub">
-      <TitleBar />
+      <TitleBar>
+        <QuickEntry />
+      </TitleBar>
       <Sidebar current={section?.id} />
       <main>
         <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
       </main>
+      <EventEditor />
+      <Welcome />
     </div>
   );
 }

@@ -1,4 +1,5 @@
 import { signal } from "@preact/signals";
+import { isValidDate, splitIso, toIso } from "../../lib/dates";
 
 export interface Route {
   section: string;
@@ -16,4 +17,10 @@ export function navigate(place: string) {
 /** What a section is given. `params` is a new object at every navigation: make it the input of an effect. */
 export interface SectionProps {
   params: URLSearchParams;
+}
+
+/** The place's "date", when it names a day of the calendar. */
+export function dateParam(params: URLSearchParams) {
+  const date = splitIso(params.get("date") ?? "");
+  return isValidDate(date) ? toIso(date.year, date.month, date.day) : undefined;
 }

@@ -1,8 +1,27 @@
-import { CalendarDays, LayoutGrid, type LucideIcon, StickyNote } from "lucide-preact";
+import {
+  BookUser,
+  CalendarCheck,
+  CalendarDays,
+  Hourglass,
+  LayoutGrid,
+  type LucideIcon,
+  PartyPopper,
+  Quote,
+  SettingsIcon,
+  Sparkle,
+  StickyNote,
+} from "lucide-preact";
 import type { ComponentType } from "preact";
+import { Contacts } from "./contacts/Contacts";
+import { Countdowns } from "./countdowns/Countdowns";
+import { Events } from "./events/Events";
+import { GoodDays } from "./good-days/GoodDays";
+import { Holidays } from "./holidays/Holidays";
 import { Home } from "./home/Home";
 import { Notes } from "./notes/Notes";
+import { Quotations } from "./quotations/Quotations";
 import type { SectionProps } from "./route";
+import { Settings } from "./settings/Settings";
 import { Widgets } from "./widgets/Widgets";
 
 export interface HubSection {
@@ -20,6 +39,10 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     sections: [
       // The first section is also where an unknown name leads.
       { id: "home", label: "Lịch tháng", icon: CalendarDays, view: Home },
+      { id: "events", label: "Sự kiện", icon: CalendarCheck, view: Events },
+      { id: "good-days", label: "Ngày tốt", icon: Sparkle, view: GoodDays },
+      { id: "countdowns", label: "Đếm ngược", icon: Hourglass, view: Countdowns },
+      { id: "holidays", label: "Ngày lễ", icon: PartyPopper, view: Holidays },
     ],
   },
   {
@@ -27,6 +50,8 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     sections: [
       { id: "notes", label: "Ghi chú", icon: StickyNote, view: Notes },
       // Notes, tasks, quotations, contacts.
+      { id: "quotations", label: "Danh ngôn", icon: Quote, view: Quotations },
+      { id: "contacts", label: "Danh bạ", icon: BookUser, view: Contacts },
     ],
   },
   {
@@ -40,6 +65,7 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     label: "Hệ thống",
     sections: [
       // Sync, data, settings.
+      { id: "settings", label: "Cài đặt", icon: SettingsIcon, view: Settings },
     ],
   },
 ];
