@@ -42,6 +42,8 @@ struct HttpSink {
   std::function<Result<void>(std::string_view piece)> append;
 };
 
+inline constexpr std::string_view http_timed_out = "operation timed out";
+
 // One request and its response, with TLS verified and no redirect followed. A body cut short is an error.
 // Safe to call from several threads at once.
 class HttpTransport {

@@ -19,6 +19,12 @@ struct WindowsEnv {
   std::string recommended_render_mode;
 };
 
+// The record for a version of Windows.
+WindowsEnv describe_windows(std::uint32_t major, std::uint32_t minor, std::uint32_t build, bool has_composition);
+WindowsEnv detect_windows_env();
+// Detected once per process. Code that is handed a Desktop asks that instead.
+const WindowsEnv& windows_env();
+
 template <>
 inline constexpr auto json::form<WindowsEnv> =
     json::record("WindowsEnv", json::field<&WindowsEnv::os_name>("os_name"), json::field<&WindowsEnv::major>("major"),

@@ -1,0 +1,120 @@
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+
+#include "platform/system_files.h"
+
+namespace orvane {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+Failure last_failure() {
+  return fail(std::generic_category().message(errno));
+}
+
+Result<File> open_file(const Path& path, std::string_view mode) {
+  File file(system_files::open(path, mode), std::fclose);
+  if (!file) return last_failure();
+  return file;
+}
+
+template <typename Fill>
+Result<void> replace_atomically(const Path& target, Fill fill) {
+  static std::atomic<unsigned> writes;  // keeps two threads that write one target apart
+  const Path temporary = target.parent_path() / fmt::format(".orvane-{}.tmp", ++writes);
+  const auto outcome = [&]() -> Result<void> {
+    auto file = TRY(OutputFile::create(temporary));
+    TRY(fill(file));
+    TRY(file.finish());
+    return system_files::rename_durably(temporary, target);
+  }();
+  if (!outcome) ignore(remove_file(temporary));
+  return outcome;
+}
+
+}  // namespace
+
+Result<OutputFile> OutputFile::create(const Path& path) {
+  return OutputFile(TRY(open_file(path, "w")).release());
+}
+
+Result<void> OutputFile::write(std::string_view bytes) {
+  if (!file_) return fail("the file is closed");
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) return last_failure();
+  return {};
+}
+
+Result<void> OutputFile::finish() {
+  const File file = std::move(file_);
+  if (!file) return fail("the file is closed");
+  if (std::fflush(file.get()) != 0 || !system_files::flush_to_disk(file.get())) return last_failure();
+  return {};
+}
+
+Result<void> move_into_place(const Path& finished, const Path& target) {
+  File file = TRY(open_file(finished, "r+"));
+  if (!system_files::flush_to_disk(file.get())) return last_failure();
+  file.reset();
+  return system_files::rename_durably(finished, target);
+}
+
+Result<void> write_file_atomically(const Path& target, std::string_view bytes) {
+  return replace_atomically(target, [&](OutputFile& file) { return file.write(bytes); });
+}
+
+Result<void> copy_file_atomically(const Path& source, const Path& target) {
+  const File input = TRY(open_file(source, "r"));
+  return replace_atomically(target, [&](OutputFile& file) -> Result<void> {
+    std::string block(256 * 1024, '\0');
+    while (const std::size_t size = std::fread(block.data(), 1, block.size(), input.get())) {
+      TRY(file.write({block.data(), size}));
+    }
+    if (std::ferror(input.get())) return last_failure();
+    return {};
+  });
+}
+
+Result<void> create_folders(const Path& path) {
+  std::error_code error;
+  create_directories(path, error);
+  if (error) return fail(error.message());
+  return {};
+}
+
+Result<void> remove_file(const Path& path) {
+  std::error_code error;
+  if (is_folder(path) && !is_link(path)) return fail(std::make_error_code(std::errc::is_a_directory).message());
+  remove(path, error);
+  if (error) return fail(error.message());
+  return {};
+}
+
+Result<std::uint64_t> size_of_file(const Path& path) {
+  std::error_code error;
+  const std::uint64_t size = file_size(path, error);
+  if (error) return fail(error.message());
+  return size;
+}
+
+std::vector<Path> list_folder(const Path& folder) {
+  std::vector<Path> paths;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    paths.push_back(entry->path());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+bool is_inside_folder(const Path& path, const Path& folder) {
+  const auto inner = canonical_path(path);
+  const auto outer = canonical_path(folder);
+  if (!inner || !outer) return false;
+  const auto [in_outer, in_inner] = std::mismatch(outer->begin(), outer->end(), inner->begin(), inner->end());
+  return in_outer == outer->end() && in_inner != inner->end();
+}
+
+}  // namespace orvane

@@ -1,0 +1,36 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+
+#include "platform/linux/posix.h"
+#include "platform/system_files.h"
+
+namespace orvane {
+
+std::FILE* system_files::open(const Path& path, std::string_view mode) {
+  return std::fopen(path.c_str(), (std::string(mode) + 'e').c_str());
+}
+
+bool system_files::flush_to_disk(std::FILE* file) {
+  return fsync(fileno(file)) == 0;
+}
+
+Result<void> system_files::rename_durably(const Path& from, const Path& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return errno_failure();
+  // Some file systems cannot flush a folder; the rename stands all the same.
+  if (const Descriptor folder{::open(to.parent_path().c_str(), O_RDONLY | O_CLOEXEC)}) fsync(folder.get());
+  return {};
+}
+
+std::optional<Path> canonical_path(const Path& path) {
+  std::error_code error;
+  Path resolved = canonical(path, error);
+  return error ? std::nullopt : std::optional(std::move(resolved));
+}
+
+bool is_link(const Path& path) {
+  std::error_code ignored;
+  return is_symlink(path, ignored);
+}
+
+}  // namespace orvane
