@@ -1,0 +1,60 @@
+#include "windows_mgr/placement.h"
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+// The monitor that shows the middle of the window's top strip, by which it is dragged; else the primary one.
+Rect home_of(Rect window, const WorkAreas& areas) {
+  const Point grip{round_to_i32(window.x + window.width / 2.0), round_to_i32(window.y + 16.0)};
+  if (areas.primary.contains(grip)) return areas.primary;
+  const auto other = std::ranges::find_if(areas.others, [grip](Rect area) { return area.contains(grip); });
+  return other == areas.others.end() ? areas.primary : *other;
+}
+
+std::int32_t fit(std::int32_t value, std::int32_t least, std::int32_t most) {
+  return std::clamp(value, least, std::max(least, most));
+}
+
+}  // namespace
+
+double usable_scale(double scale_factor) {
+  return std::isfinite(scale_factor) && scale_factor >= 0.5 ? scale_factor : 1;
+}
+
+Rect logical_work_area(Rect physical, double scale) {
+  const Rect area = to_logical(physical, scale);
+  return {area.x, area.y, std::max(area.width, 640), std::max(area.height, 480)};
+}
+
+Rect note_placement(Rect stored, const WorkAreas& areas) {
+  const Rect area = home_of(stored, areas);
+  return {fit(stored.x, area.x, area.right() - 80), fit(stored.y, area.y, area.bottom() - 60),
+          fit(stored.width, 220, area.width), fit(stored.height, 160, area.height)};
+}
+
+Rect widget_placement(Rect stored, const WorkAreas& areas) {
+  const Rect area = home_of(stored, areas);
+  const std::int32_t width = fit(stored.width, 120, area.width);
+  return {fit(stored.x, area.x - width / 2, area.right() - 60), fit(stored.y, area.y, area.bottom() - 32), width,
+          fit(stored.height, 32, area.height)};
+}
+
+Rect alarm_popup_placement(Rect area) {
+  return {std::max(area.right() - 392, area.x + 12), std::max(area.bottom() - 266, area.y + 12), 376, 250};
+}
+
+Rect keep_viewer_placement(Rect area) {
+  const std::int32_t width = fit(area.width - 40, 320, 480);
+  return {std::max(area.right() - width - 24, area.x + 20), area.y + 32, width, fit(area.height - 60, 400, 700)};
+}
+
+Point tray_menu_physical_position(Rect area, double scale, std::optional<Point> click) {
+  const std::int32_t width = round_to_i32(tray_menu_size.width * scale);
+  const std::int32_t height = round_to_i32(tray_menu_size.height * scale);
+  const std::int32_t wanted = click ? round_to_i32(static_cast<double>(click->x) - width / 2) : area.right() - width - 12;
+  return {fit(wanted, area.x + 8, area.right() - width - 8), std::max(area.y + 8, area.bottom() - height - 8)};
+}
+
+}  // namespace orvane
