@@ -10,6 +10,12 @@ inline constexpr std::string_view weather_forecast = "https://api.open-meteo.com
 inline constexpr std::string_view place_search = "https://geocoding-api.open-meteo.com";
 inline constexpr std::string_view stock_quotes = "https://query1.finance.yahoo.com";
 
+inline constexpr std::string_view keep_viewer = "https://keep.google.com/";
+// Where that page and its sign-in may lead. A leading dot stands for every sub-domain.
+inline constexpr std::string_view keep_viewer_hosts[] = {
+    "accounts.google.com", "myaccount.google.com", "consent.google.com",     "keep.google.com",
+    "ogs.google.com",      ".gstatic.com",         ".googleusercontent.com", ".accounts.google.com"};
+
 // The maker's own servers are chosen when the program is built; see cmake/options.cmake.
 using Hosts = std::array<std::string_view, 3>;
 

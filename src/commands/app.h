@@ -5,6 +5,7 @@
 #include "base/stop_signal.h"
 #include "platform/desktop.h"
 #include "shell/shell.h"
+#include "windows_mgr/window_manager.h"
 
 namespace orvane {
 
@@ -26,6 +27,7 @@ struct App : Services {
   StopSignal quitting;
   PendingAlarmQueue pending_alarms;
   SnoozeQueue snoozes;
+  WindowManager windows{shell, desktop, db, clock, quitting};
 };
 
 }  // namespace orvane

@@ -1,4 +1,8 @@
+#include "commands/application_commands.h"
+
 #include "commands/command.h"
+#include "db/database.h"
+#include "windows_mgr/hub_window.h"
 
 namespace orvane {
 namespace {
@@ -7,11 +11,23 @@ WindowsEnv get_windows_env(App& app) {
   return app.desktop.windows_env();
 }
 
+void open_hub_section(App& app, const std::string& tab) {
+  show_hub_section(app.shell, tab);
+}
+
 }  // namespace
+
+void quit_app(App& app) {
+  app.quitting.raise();
+  app.db.checkpoint_wal();
+  app.shell.exit();
+}
 
 Commands application_commands() {
   static constexpr Command rows[] = {
       sync_command<get_windows_env>("get_windows_env"),
+      sync_command<open_hub_section>("open_hub_section", "tab"),
+      sync_command<quit_app>("quit_app"),
   };
   return rows;
 }

@@ -1,5 +1,6 @@
 #include "windows_mgr/alarm_popup.h"
 
+#include "json/value.h"
 #include "settings/theme.h"
 
 namespace orvane {

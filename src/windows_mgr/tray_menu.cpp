@@ -13,7 +13,8 @@ void hide_menu(WindowManager& windows) {
 
 WindowOptions menu_window(WindowManager& windows, Point physical, double scale) {
   const Rect place = to_logical({physical.x, physical.y}, scale);
-  WindowOptions options = page_window("Menu Nhanh — Orvane Pro", "tray-menu", {place.x, place.y, tray_menu_size.width, tray_menu_size.height});
+  WindowOptions options = page_window("Menu Nhanh — Orvane Pro", "tray-menu",
+                                      {place.x, place.y, tray_menu_size.width, tray_menu_size.height});
   options.resizable = false;
   options.always_on_top = true;
   options.on_event = [&windows](WindowEvent event) {
@@ -31,14 +32,15 @@ void toggle(WindowManager& windows, std::optional<Point> click, bool dark, bool 
     if (std::abs(windows.clock.now().milliseconds() - windows.tray_menu_last_hidden_ms) < reopen_guard_ms) return;
   }
 
-  const double scale = state ? usable_scale(state->scale_factor) : windows.primary_scale_factor();
+  const double scale = state ? usable_scale(state->scale_factor) : primary_scale_factor(windows.shell);
   const Point position = tray_menu_physical_position(windows.desktop.work_area(), scale, click);
   const auto present = [&](Window& window) {
     window.set_physical_position(position);
     window.set_dark_frame(dark);
     bring_forward(window);
   };
-  ignore(windows.open(label, present, [&] { return menu_window(windows, position, scale); }, present));
+  ignore(windows.open(
+      label, present, [&] { return menu_window(windows, position, scale); }, present));
   if (state) windows.shell.broadcast("tray-menu-opened");
 }
 

@@ -4,26 +4,32 @@
 
 namespace orvane {
 
-double WindowManager::primary_scale_factor() const {
+double primary_scale_factor(Shell& shell) {
   const auto monitors = shell.monitors();
   return monitors.empty() ? 1 : usable_scale(monitors.front().scale_factor);
 }
 
+Rect logical_work_area(Shell& shell, Desktop& desktop) {
+  return logical_work_area(desktop.work_area(), primary_scale_factor(shell));
+}
+
 Rect WindowManager::logical_work_area() const {
-  return orvane::logical_work_area(desktop.work_area(), primary_scale_factor());
+  return orvane::logical_work_area(shell, desktop);
 }
 
 WorkAreas WindowManager::logical_work_areas() const {
   WorkAreas areas{logical_work_area()};
   const auto monitors = shell.monitors();
   for (std::size_t other = 1; other < monitors.size(); ++other) {
-    areas.others.push_back(orvane::logical_work_area(monitors[other].work_area, usable_scale(monitors[other].scale_factor)));
+    areas.others.push_back(
+        orvane::logical_work_area(monitors[other].work_area, usable_scale(monitors[other].scale_factor)));
   }
   return areas;
 }
 
 Result<void> WindowManager::open(const std::string& label, const std::function<void(Window&)>& reuse,
-                                 const std::function<WindowOptions()>& create, const std::function<void(Window&)>& style) const {
+                                 const std::function<WindowOptions()>& create,
+                                 const std::function<void(Window&)>& style) const {
   Result<void> outcome;
   shell.on_loop([&] {
     if (shell.with_window(label, reuse)) return;
@@ -36,8 +42,11 @@ Result<void> WindowManager::open(const std::string& label, const std::function<v
 }
 
 WindowOptions page_window(std::string title, std::string_view route, Rect place) {
-  return {.title = std::move(title), .page = fmt::format("index.html#{}", route), .size = place.size(),
-          .position = place.position(), .allows_navigation = is_app_navigation_allowed};
+  return {.title = std::move(title),
+          .page = fmt::format("index.html#{}", route),
+          .size = place.size(),
+          .position = place.position(),
+          .allows_navigation = is_app_navigation_allowed};
 }
 
 void bring_forward(Window& window) {

@@ -23,7 +23,6 @@ struct WindowManager {
   // In milliseconds since 1970. Keeps the click that dismissed the quick menu from opening it again.
   std::atomic<std::int64_t> tray_menu_last_hidden_ms = 0;
 
-  double primary_scale_factor() const;
   Rect logical_work_area() const;
   WorkAreas logical_work_areas() const;
 
@@ -31,6 +30,9 @@ struct WindowManager {
   Result<void> open(const std::string& label, const std::function<void(Window&)>& reuse,
                     const std::function<WindowOptions()>& create, const std::function<void(Window&)>& style) const;
 };
+
+double primary_scale_factor(Shell& shell);
+Rect logical_work_area(Shell& shell, Desktop& desktop);
 
 // A frameless window on one of our own pages.
 WindowOptions page_window(std::string title, std::string_view route, Rect place);

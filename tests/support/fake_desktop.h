@@ -18,6 +18,7 @@ struct FakeDesktop final : Desktop {
   std::vector<std::string> error_boxes;
   // Plays the browser or the file manager.
   std::function<Result<void>(const std::string& target)> on_open;
+  std::function<void(const std::string& text)> on_error_box;
 
   WindowsEnv windows_env() override { return env; }
   Rect work_area() override { return area; }
@@ -28,6 +29,7 @@ struct FakeDesktop final : Desktop {
   std::vector<std::string> pick_multiple_files_dialog(const std::string&) override { return picked; }
   void show_error_box(const std::string& title, const std::string& message) override {
     error_boxes.push_back(title + "\n" + message);
+    if (on_error_box) on_error_box(error_boxes.back());
   }
 
   Result<void> open_link(const std::string& url) override {

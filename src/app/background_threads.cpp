@@ -1,0 +1,47 @@
+#include "app/background_threads.h"
+
+#include <thread>
+
+#include "alarm/alarm_daemon.h"
+#include "app/hotkeys.h"
+#include "platform/foreground.h"
+#include "windows_mgr/alarm_popup.h"
+#include "windows_mgr/widget_window.h"
+
+namespace orvane {
+namespace {
+
+void alarm_daemon_thread(App& app) {
+  const auto show = [&app](const AlarmPayload& payload) { show_alarm_popup(app.windows, app.pending_alarms, payload); };
+  AlarmDaemon(app.db, app.clock, app.snoozes, show).run(app.quitting);
+}
+
+void widget_zorder_thread(App& app) {
+  WidgetZOrderWatcher watcher(app.windows);
+  app.quitting.repeat_every(WidgetZOrderWatcher::period, [&] { watcher.tick(desktop_is_foreground()); });
+}
+
+struct BackgroundThread {
+  void (*body)(App&);
+  bool needs_desktop = false;
+};
+
+// In the order of their start: wallpaper watchdog, hotkeys, reminders, z-order, still wallpapers, Google, backup.
+constexpr BackgroundThread threads[] = {
+    {.body = hotkey_thread, .needs_desktop = true},
+    {.body = alarm_daemon_thread},
+    {.body = widget_zorder_thread, .needs_desktop = true},
+};
+
+}  // namespace
+
+Result<void> start_background_threads(App& app, Session session) {
+  return contain_exceptions([&] {
+    for (const BackgroundThread& thread : threads) {
+      if (thread.needs_desktop && session == Session::Headless) continue;
+      std::thread([&app, body = thread.body] { ignore(contain_exceptions([&] { body(app); })); }).detach();
+    }
+  });
+}
+
+}  // namespace orvane
