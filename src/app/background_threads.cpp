@@ -4,6 +4,7 @@
 
 #include "alarm/alarm_daemon.h"
 #include "app/hotkeys.h"
+#include "backup/local_backup.h"
 #include "platform/foreground.h"
 #include "windows_mgr/alarm_popup.h"
 #include "windows_mgr/widget_window.h"
@@ -21,6 +22,10 @@ void widget_zorder_thread(App& app) {
   app.quitting.repeat_every(WidgetZOrderWatcher::period, [&] { watcher.tick(desktop_is_foreground()); });
 }
 
+void backup_thread(App& app) {
+  auto_backup_thread(app.db, app.clock, app.quitting);
+}
+
 struct BackgroundThread {
   void (*body)(App&);
   bool needs_desktop = false;
@@ -31,6 +36,7 @@ constexpr BackgroundThread threads[] = {
     {.body = hotkey_thread, .needs_desktop = true},
     {.body = alarm_daemon_thread},
     {.body = widget_zorder_thread, .needs_desktop = true},
+    {.body = backup_thread},
 };
 
 }  // namespace

@@ -1,9 +1,64 @@
+#include "backup/local_backup.h"
+#include "backup/restore.h"
+#include "base/path_safety.h"
 #include "commands/command.h"
+#include "platform/file_system.h"
+#include "settings/settings.h"
 
 namespace orvane {
+namespace {
+
+Result<std::string> export_backup_json(App& app) {
+  return build_full_backup_payload(app.db, app.clock);
+}
+
+Result<std::string> restore_backup_json(App& app, const std::string& text) {
+  // Read first: each safety backup pushes an older snapshot out, and a wrong file must not cost one.
+  const auto backup = TRY(read_full_backup_payload(text));
+  ignore(run_local_backup(app.db, app.clock));
+  auto outcome = restore_backup(app.db, backup);
+
+  for (const char* event : {"events-changed", "notes-changed", "countdowns-changed", "holidays-changed",
+                            "quotations-changed", "widgets-changed"}) {
+    app.shell.broadcast(event);
+  }
+  // The pages save back what they are given, so a protected secret would be protected twice.
+  if (const auto settings = with_clear_client_secret(load_settings(app.db)); !settings.is_null()) {
+    app.shell.broadcast("settings-changed", settings);
+  }
+  return outcome;
+}
+
+LocalBackupStatus get_local_backup_status(App& app) {
+  return local_backup_status(app.db);
+}
+
+Result<LocalBackupStatus> run_local_backup_now(App& app) {
+  TRY(run_local_backup(app.db, app.clock));
+  return local_backup_status(app.db);
+}
+
+Result<std::string> open_local_backup_folder(App& app) {
+  const Path folder = local_backup_folder(app.db);
+  // A restored setting could name a program, which opening would run.
+  if (is_unsafe_path(path_text(folder)) || !create_folders(folder) || !is_folder(folder)) {
+    return fail("Đường dẫn thư mục sao lưu không hợp lệ.");
+  }
+  ignore(app.desktop.open_path(folder));
+  return path_text(folder);
+}
+
+}  // namespace
 
 Commands backup_commands() {
-  return {};
+  static constexpr Command rows[] = {
+      sync_command<export_backup_json>("export_backup_json"),
+      sync_command<restore_backup_json>("restore_backup_json", "jsonStr"),
+      sync_command<get_local_backup_status>("get_local_backup_status"),
+      async_command<run_local_backup_now>("run_local_backup_now").failing_with("Lỗi tác vụ sao lưu cục bộ"),
+      sync_command<open_local_backup_folder>("open_local_backup_folder"),
+  };
+  return rows;
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "settings/global_widget_options.h"
 #include "settings/settings.h"
 #include "settings/theme.h"
+#include "windows_mgr/widget_window.h"
 
 namespace orvane {
 namespace {
@@ -29,6 +30,10 @@ Result<void> apply_run_at_startup(Desktop& desktop, std::optional<bool> wanted) 
 
 void apply_to_widgets(App& app, const json::Value& settings) {
   const auto changes = apply_global_widget_options(app.db, settings);
+  const bool dark = is_dark_theme_preset(json::text_member(settings, "theme_preset"));
+  for (const WidgetConfig& widget : changes.windows_to_sync) {
+    ignore(sync_widget_window(app.windows, widget, dark));
+  }
   if (changes.any) app.shell.broadcast("widgets-changed");
 }
 
