@@ -2,6 +2,7 @@ import {
   BookUser,
   CalendarCheck,
   CalendarDays,
+  DatabaseBackup,
   Hourglass,
   LayoutGrid,
   type LucideIcon,
@@ -14,6 +15,7 @@ import {
 import type { ComponentType } from "preact";
 import { Contacts } from "./contacts/Contacts";
 import { Countdowns } from "./countdowns/Countdowns";
+import { Data } from "./data/Data";
 import { Events } from "./events/Events";
 import { GoodDays } from "./good-days/GoodDays";
 import { Holidays } from "./holidays/Holidays";
@@ -65,6 +67,7 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     label: "Hệ thống",
     sections: [
       // Sync, data, settings.
+      { id: "data", label: "Dữ liệu", icon: DatabaseBackup, view: Data },
       { id: "settings", label: "Cài đặt", icon: SettingsIcon, view: Settings },
     ],
   },

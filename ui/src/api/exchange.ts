@@ -1,0 +1,36 @@
+import { call } from "./host";
+
+export interface LocalBackupStatus {
+  backup_dir: string;
+  snapshot_count: number;
+  /** "dd/mm/yyyy hh:mm", or empty before the first backup. */
+  last_backup_at: string;
+  total_size_kb: number;
+  db_integrity_ok: boolean;
+  lunar_engine_label: string;
+}
+
+declare module "./settings" {
+  interface AppSettings {
+    /** On unless it is false. */
+    auto_backup_enabled?: boolean;
+    /** Empty or unsafe means the default folder. */
+    backup_folder?: string;
+  }
+}
+
+export const getLocalBackupStatus = () => call<LocalBackupStatus>("get_local_backup_status");
+export const runLocalBackupNow = () => call<LocalBackupStatus>("run_local_backup_now");
+export const openLocalBackupFolder = () => call<string>("open_local_backup_folder");
+
+export const exportBackupJson = () => call<string>("export_backup_json");
+/** Answers a sentence for the user. */
+export const restoreBackupJson = (jsonStr: string) => call<string>("restore_backup_json", { jsonStr });
+
+export const exportIcsText = () => call<string>("export_ics_text");
+/** Answers the number of events saved. */
+export const importIcsText = (icsText: string) => call<number>("import_ics_text", { icsText });
+
+/** Shows the file dialog, and answers the number of notes imported. */
+export const pickAndImportKeepTakeout = () => call<number>("pick_and_import_keep_takeout");
+export const openGoogleKeepViewer = () => call("open_google_keep_viewer");

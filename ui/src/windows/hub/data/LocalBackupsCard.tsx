@@ -1,0 +1,71 @@
+import { FolderOpen, ShieldCheck } from "lucide-preact";
+import { useState } from "preact/hooks";
+import { type LocalBackupStatus, openLocalBackupFolder, runLocalBackupNow } from "../../../api/exchange";
+import type { Query } from "../../../api/hooks";
+import { attempt, Button, Card, Loaded, Notice, SettingRow, Switch } from "../../../controls";
+import { details, formatBytes } from "../../../lib/text";
+import { settings, updateSettings } from "../../../theme/settings";
+import { FolderDialog } from "./FolderDialog";
+import { done, useTransfer } from "./useTransfer";
+
+function Figures({ status }: { status: LocalBackupStatus }) {
+  const count = status.snapshot_count;
+  const figures = [
+    ["Lần sao lưu gần nhất", status.last_backup_at || "Chưa có"],
+    ["Đang giữ", details(`${count} bản`, count > 0 && formatBytes(status.total_size_kb * 1024))],
+    ["Dữ liệu hiện tại", status.db_integrity_ok ? "Nguyên vẹn" : "Có lỗi"],
+  ];
+  return (
+    <>
+      <dl class="columns backup-figures">
+        {figures.map(([name, value]) => (
+          <div key={name}>
+            <dt class="muted small">{name}</dt>
+            <dd>{value}</dd>
+          </div>
+        ))}
+      </dl>
+      {!status.db_integrity_ok && (
+        <Notice tone="danger">
+          Dữ liệu không đạt kiểm tra toàn vẹn. Hãy xuất tệp sao lưu đầy đủ, rồi khởi động lại để Orvane tự khôi phục.
+        </Notice>
+      )}
+    </>
+  );
+}
+
+export function LocalBackupsCard({ status }: { status: Query<LocalBackupStatus> }) {
+  const { start, isBusy, notice } = useTransfer<"backup">();
+  const [choosingFolder, setChoosingFolder] = useState(false);
+
+  async function backUp() {
+    await runLocalBackupNow().finally(status.reload);
+    return done("Đã sao lưu xong.");
+  }
+
+  const now = (
+    <Button variant="primary" busy={isBusy("backup")} onClick={() => start("backup", backUp)}>
+      Sao lưu ngay
+    </Button>
+  );
+  return (
+    <Card title="Sao lưu trên máy" icon={ShieldCheck} subtitle="Giữ lại 7 bản mới nhất đã qua kiểm tra." actions={now}>
+      <Loaded query={status}>{(current) => <Figures status={current} />}</Loaded>
+      {notice}
+      <Switch
+        label="Tự động sao lưu mỗi ngày"
+        value={settings.value.auto_backup_enabled !== false}
+        onChange={(auto_backup_enabled) => attempt(updateSettings({ auto_backup_enabled }))}
+      />
+      <SettingRow label="Thư mục sao lưu" hint={<span class="selectable">{status.data?.backup_dir}</span>}>
+        <div class="row">
+          <Button onClick={() => setChoosingFolder(true)}>Đổi thư mục</Button>
+          <Button icon={FolderOpen} onClick={() => attempt(openLocalBackupFolder())}>
+            Mở thư mục
+          </Button>
+        </div>
+      </SettingRow>
+      {choosingFolder && <FolderDialog onClose={() => setChoosingFolder(false)} />}
+    </Card>
+  );
+}

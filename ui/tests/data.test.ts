@@ -1,0 +1,95 @@
+import { readdir, readFile } from "node:fs/promises";
+import { join } from "node:path";
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import type { CalendarEvent } from "../src/api/events";
+import { type App, startApp } from "./support/app";
+import { openHubAt } from "./support/desktop";
+import { expectAccessible, expectText, screenshot } from "./support/inspect";
+import { anEvent } from "./support/records";
+
+const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true }).last();
+const card = (page: Page, name: string) => page.getByRole("region", { name });
+const titles = async (app: App) => (await app.call<CalendarEvent[]>("list_events")).map((event) => event.title);
+
+async function download(page: Page, name: string) {
+  const [saved] = await Promise.all([page.waitForEvent("download"), button(page, name).click()]);
+  return { name: saved.suggestedFilename(), text: await readFile(await saved.path(), "utf8") };
+}
+
+async function upload(page: Page, buttonName: string, { name, text }: { name: string; text: string }) {
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
+  await chooser.setFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
+}
+
+test("a backup file brings a deleted event back, after asking, and a wrong file says why not", async () => {
+  const app = await startApp({ settings: { theme_preset: "pearl" } });
+  const event = anEvent({ id: "gio", title: "Giỗ ông", start_date: "2025-07-15" });
+  await app.call("save_event", { event });
+  const page = await openHubAt(app, "data");
+  const backup = await download(page, "Xuất tệp .json");
+  expect(backup.name).toMatch(/^orvane-sao-luu-[\d-]+\.json$/);
+  await app.call("delete_event", { id: "gio" });
+
+  await upload(page, "Khôi phục", backup);
+  await button(page, "Hủy").click();
+  await upload(page, "Khôi phục", { name: "sai.json", text: "{}" });
+  await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
+  await expectText(page.getByRole("alert"), "Tệp sao lưu không hợp lệ: missing field `version`");
+  expect(await titles(app)).toEqual([]);
+
+  await upload(page, "Khôi phục", backup);
+  await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
+  await expectText(card(page, "Tệp sao lưu đầy đủ"), "Đã khôi phục thành công 1 sự kiện và 1 ghi chú.");
+  await expectText(card(page, "Sao lưu trên máy"), /[12] bản ·/);
+  expect(await titles(app)).toEqual(["Giỗ ông"]);
+  await expectAccessible(page);
+  await screenshot(page, "data-light");
+});
+
+test("events go out and come in as a calendar file, and Keep is one click away", async () => {
+  const app = await startApp();
+  await app.call("save_event", { event: anEvent({ id: "hop", title: "Họp lớp", start_date: "2025-07-15" }) });
+  const page = await openHubAt(app, "data");
+  const calendar = await download(page, "Xuất tệp .ics");
+  await app.call("delete_event", { id: "hop" });
+
+  await upload(page, "Nhập tệp .ics", { name: "trống.ics", text: "" });
+  await expectText(card(page, "Tệp lịch"), "Không tìm thấy sự kiện nào trong “trống.ics”.");
+  await upload(page, "Nhập tệp .ics", calendar);
+  await expectText(card(page, "Tệp lịch"), "Đã nhập 1 sự kiện");
+  expect(await titles(app)).toEqual(["Họp lớp"]);
+
+  await button(page, "Nhập từ Takeout").click();
+  await expectText(card(page, "Google Keep"), "Chưa có ghi chú nào được nhập.");
+  await button(page, "Mở Google Keep").click();
+  await expect.poll(() => app.callsOf(page, "open_google_keep_viewer")).toHaveLength(1);
+  await expectAccessible(page);
+  await screenshot(page, "data-dark");
+});
+
+test("local backups go to the chosen folder, and an unsafe one is refused", async () => {
+  const app = await startApp({ settings: { auto_backup_enabled: false } });
+  const page = await openHubAt(app, "data");
+  const folder = join(app.scratchDir, "Sao lưu");
+  const submitFolder = async (path: string) => {
+    await button(page, "Đổi thư mục").click();
+    await page.getByLabel("Đường dẫn").fill(path);
+    await page.keyboard.press("Enter");
+  };
+  await submitFolder(`"${folder}"`);
+  await expectText(card(page, "Sao lưu trên máy"), folder);
+  await submitFolder("//host/share");
+  await expectText(page.getByRole("dialog").getByRole("alert"), "không phải thư mục mạng");
+  await screenshot(page, "data-folder");
+  await page.keyboard.press("Escape");
+
+  await button(page, "Sao lưu ngay").click();
+  await expectText(card(page, "Sao lưu trên máy"), "1 bản ·");
+  expect(await readdir(folder)).toHaveLength(3);
+  await button(page, "Mở thư mục").click();
+  await expect.poll(() => app.core.opened).toEqual([folder]);
+
+  await page.getByRole("switch", { name: "Tự động sao lưu mỗi ngày" }).click();
+  await expect.poll(() => app.call("get_settings")).toMatchObject({ auto_backup_enabled: true, backup_folder: folder });
+});
