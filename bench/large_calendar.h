@@ -22,7 +22,11 @@ inline std::vector<CalendarEvent> large_calendar() {
         .id = fmt::format("00000000-0000-4000-8000-{:012}", index),
         .title = fmt::format("Họp nhóm dự án số {}", index),
         .description = index % 4 ? "" : "Chuẩn bị báo cáo, gửi tài liệu trước buổi họp",
-        .recurrence_type = share < 60 ? "once" : share < 65 ? "daily" : share < 80 ? "weekly" : share < 90 ? "monthly" : "yearly",
+        .recurrence_type = share < 60   ? "once"
+                           : share < 65 ? "daily"
+                           : share < 80 ? "weekly"
+                           : share < 90 ? "monthly"
+                                        : "yearly",
         .start_date = (bench_today - random() % 3650).text(),
         .event_time = fmt::format("{:02}:{:02}", 7 + index % 13, index % 4 * 15),
         .duration_minutes = 60,

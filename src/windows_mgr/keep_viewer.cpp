@@ -6,9 +6,15 @@
 namespace orvane {
 
 static WindowOptions viewer_window(Rect place) {
-  return {.title = "Google Keep — Orvane Pro", .page = std::string(addresses::keep_viewer), .remote = true,
-          .size = place.size(), .position = place.position(), .decorated = true, .transparent = false,
-          .skip_taskbar = false, .allows_navigation = is_keep_navigation_allowed};
+  return {.title = "Google Keep — Orvane Pro",
+          .page = std::string(addresses::keep_viewer),
+          .remote = true,
+          .size = place.size(),
+          .position = place.position(),
+          .decorated = true,
+          .transparent = false,
+          .skip_taskbar = false,
+          .allows_navigation = is_keep_navigation_allowed};
 }
 
 Result<void> open_google_keep_viewer_window(WindowManager& windows) {

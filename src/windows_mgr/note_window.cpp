@@ -15,8 +15,9 @@ static WindowOptions note_window(WindowManager& windows, const StickyNote& note)
   WindowOptions options = page_window(note.title, "note/" + note.id, place);
   options.always_on_top = note.is_pinned_top;
   options.minimum_size = {180, 120};
-  auto record = geometry_recorder(windows, note_window_label(note.id), options.minimum_size,
-                                  [&db = windows.db, id = note.id](Rect left_at) { ignore(db.set_note_geometry(id, left_at)); });
+  auto record =
+      geometry_recorder(windows, note_window_label(note.id), options.minimum_size,
+                        [&db = windows.db, id = note.id](Rect left_at) { ignore(db.set_note_geometry(id, left_at)); });
   options.on_event = [&windows, id = note.id, record](WindowEvent event) {
     record(event);
     // Notes that are open when the application quits come back at its next start.

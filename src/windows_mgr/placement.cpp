@@ -53,7 +53,8 @@ Rect keep_viewer_placement(Rect area) {
 Point tray_menu_physical_position(Rect area, double scale, std::optional<Point> click) {
   const std::int32_t width = round_to_i32(tray_menu_size.width * scale);
   const std::int32_t height = round_to_i32(tray_menu_size.height * scale);
-  const std::int32_t wanted = click ? round_to_i32(static_cast<double>(click->x) - width / 2) : area.right() - width - 12;
+  const std::int32_t wanted =
+      click ? round_to_i32(static_cast<double>(click->x) - width / 2) : area.right() - width - 12;
   return {fit(wanted, area.x + 8, area.right() - width - 8), std::max(area.y + 8, area.bottom() - height - 8)};
 }
 

@@ -22,8 +22,9 @@ static WindowOptions widget_window(WindowManager& windows, const WidgetConfig& c
   options.widget_layer = layer_of(config);
   options.always_on_top = options.widget_layer == WidgetLayer::Topmost;
   options.minimum_size = {100, 28};
-  options.on_event = geometry_recorder(windows, widget_window_label(id), options.minimum_size,
-                                       [&db = windows.db, id](Rect left_at) { ignore(db.set_widget_geometry(id, left_at)); });
+  options.on_event =
+      geometry_recorder(windows, widget_window_label(id), options.minimum_size,
+                        [&db = windows.db, id](Rect left_at) { ignore(db.set_widget_geometry(id, left_at)); });
   return options;
 }
 
@@ -45,7 +46,8 @@ Result<void> sync_widget_window(WindowManager& windows, const WidgetConfig& conf
     window.show();
     style(window);
   };
-  const auto opened = windows.open(label, reuse, [&] { return widget_window(windows, config, place); }, style);
+  const auto opened = windows.open(
+      label, reuse, [&] { return widget_window(windows, config, place); }, style);
   if (!opened) return fail("Không thể tạo cửa sổ widget {}: {}", config.widget_id, opened.error());
   return {};
 }

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "app_support/run_sql.h"
+#include "base/text.h"
+#include "importer/ics_export.h"
+#include "importer/ics_import.h"
+#include "importer/import_limit.h"
+#include "json/json.h"
+#include "platform/crypto.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+// Lines are written with "|" between them.
+std::string vevent(std::string_view lines) {
+  return replace_all(fmt::format("BEGIN:VEVENT|{}|END:VEVENT|", lines), "|", "\r\n");
+}
+
+CalendarEvent read_one(std::string_view lines) {
+  return events_from_ics(vevent(lines), FakeClock()).at(0);
+}
+
+TEST(IcsImport, ReadsTimes) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"DTSTART:20250301T093000|DTEND:20250301T101500", "2025-03-01 09:30 45"},
+      {"DTSTART:20250301T220000|DTEND:20250302T020000", "2025-03-01 22:00 240"},
+      {"DTSTART:20250301T200000Z|DTEND:20250301T210000Z", "2025-03-02 03:00 60"},
+      {"DTSTART:20250301T090000|DTEND:20250301T040000Z", "2025-03-01 09:00 120"},
+      {R"(DTSTART;TZID="(UTC-05:00) Eastern":20250301T0930)", "2025-03-01 09:30 0"},
+      {"DTSTART:20250301T093000|DTEND:20250301T080000", "2025-03-01 09:30 60"},
+      {"DTSTART:20250301T093000|DTEND:soon", "2025-03-01 09:30 60"},
+      {"DTSTART:00010101T000000|DTEND:99991231T000000", "0001-01-01 00:00 60"},
+      {"DTSTART;VALUE=DATE:20250301|DTEND;VALUE=DATE:20250302", "2025-03-01 09:00 0 all day"},
+      {"DTSTART;VALUE=DATE:20250301|DTEND;VALUE=DATE:20250304", "2025-03-01 09:00 0 all day 2025-03-03"},
+      {"DTSTART;VALUE=DATE:20250301|DTEND;VALUE=DATE:20250304|RRULE:FREQ=YEARLY", "2025-03-01 09:00 0 all day"},
+      {"DTSTART:20250301T25", "2025-03-01 09:00 0 all day"},
+      {"DTSTART:20250230T080000", "2025-06-15 09:00 0"},
+      {"DTSTART:20250301Tớ", "2025-06-15 09:00 0"},
+      {"SUMMARY:undated|dtstart:20250301", "2025-06-15 09:00 0"},
+  };
+  for (const auto& [lines, expected] : cases) {
+    const CalendarEvent e = read_one(lines);
+    EXPECT_EQ(trim(fmt::format("{} {} {} {}{}", e.start_date, e.event_time, e.duration_minutes,
+                               e.is_all_day ? "all day " : "", e.end_date)),
+              expected)
+        << lines;
+  }
+}
+
+TEST(IcsImport, ReadsTextsAndTheRule) {
+  const CalendarEvent expected{
+      .id = "ics_" + sha256_hex("u1").substr(0, 16),
+      .title = "Họp, tuần\nnày; \\n \\x\\",
+      .description = "Vào:\nhttps://meet.google.com/abc\nnhé",
+      .recurrence_type = "weekly",
+      .start_date = "2025-03-04",
+      .event_time = "03:00",
+      .weekdays = {3, 5},  // Monday and Wednesday evening in UTC
+      .recurring_limit = 4,
+      .rrule = "FREQ=WEEKLY;BYDAY=MO,WE;COUNT=4",
+      .location = "Huế",
+      .meeting_url = "https://meet.google.com/abc",
+  };
+  EXPECT_EQ(json::to_text(read_one(
+                R"(UID:u1|SUMMARY:old|SUMMARY;LANGUAGE=vi:Họp\, tu| ần\Nnày\; \\n \x\|)"
+                "DESCRIPTION:Vào:\\nhttps://meet.goo\n\tgle.com/abc\\nnhé|BEGIN:VALARM|DESCRIPTION:ring|END:VALARM|"
+                R"(LOCATION;ALTREP="http://a.example":Huế|no colon|DTSTART:20250303T200000Z|)"
+                "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;COUNT=4")),
+            json::to_text(expected));
+}
+
+TEST(IcsImport, LeavesOutFragmentsAndChangedInstancesOfAKnownSeries) {
+  const auto events =
+      events_from_ics("SUMMARY:outside\nBEGIN:VEVENT\nSUMMARY:never closed\n" + vevent("UID:empty") +
+                          vevent("UID:a|RECURRENCE-ID:20250302|SUMMARY:moved") + vevent("UID:a|SUMMARY:series") +
+                          vevent("UID:b|RECURRENCE-ID:20250302|SUMMARY:b1") +
+                          vevent("UID:b|RECURRENCE-ID:20250303|SUMMARY:b2") + "BEGIN:VEVENT\nSUMMARY:cut",
+                      FakeClock());
+  const auto title = [](const char* text) { return Field(&CalendarEvent::title, text); };
+  ASSERT_THAT(events, ElementsAre(title("series"), title("b1"), title("b2")));
+  EXPECT_EQ((std::set{events[1].id, events[2].id, read_one("UID:b|SUMMARY:series").id}).size(), 3u);
+}
+
+struct StoredIcs : testing::Test, TestApp {};
+
+TEST_F(StoredIcs, ImportingAgainKeepsWhatTheUserAdded) {
+  EXPECT_EQ(must(import_ics_text(db(), vevent("UID:u1|SUMMARY:old"), clock)), 1u);
+  CalendarEvent event = must(db().list_events()).at(0);
+  event.icon_key = event.color = event.email_list = event.mobile_list = event.google_event_id =
+      event.google_calendar_id = "own";
+  event.is_locked = true;
+  event.attachments = {{.file_name = "a.pdf"}};
+  event = must(db().save_event(event));
+
+  EXPECT_EQ(must(import_ics_text(db(), vevent("UID:u1|SUMMARY:new"), clock)), 1u);
+  event.title = "new";
+  EXPECT_THAT(must(db().list_events()), ElementsAre(event));
+}
+
+TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {
+  run_sql(*this,
+          "CREATE TRIGGER picky BEFORE INSERT ON events WHEN new.title = 'bad' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  std::string text = vevent("SUMMARY:one") + vevent("SUMMARY:bad") + vevent("SUMMARY:two");
+  text.resize(most_import_bytes, 'x');
+  EXPECT_EQ(error_of(import_ics_text(db(), text + "x", clock)), "Tệp lịch (.ics) vượt quá giới hạn 25 MB.");
+  EXPECT_EQ(must(import_ics_text(db(), text, clock)), 2u);
+  EXPECT_EQ(must(db().list_events()).size(), 2u);
+}
+
+std::string exported(const CalendarEvent& event) {
+  return replace_all(export_events_to_ics({&event, 1}, FakeClock()), "\r\n", "|");
+}
+
+TEST(IcsExport, WritesAWholeCalendarThatNoValueCanBreakOutOf) {
+  EXPECT_EQ(exported({.id = "a\r\nX:1",
+                      .title = "a;b,c\\d\r\ne\r",
+                      .description = " ",
+                      .start_date = "2025-03-01",
+                      .event_time = "07:30",
+                      .rrule = "RRULE:FREQ=HOURLY\nX:2",
+                      .location = "Huế"}),
+            "BEGIN:VCALENDAR|VERSION:2.0|PRODID:-//OrvanePro//VN Desktop Calendar 2.3//VI|CALSCALE:GREGORIAN|"
+            "BEGIN:VEVENT|UID:aX:1@orvane.invalid|DTSTAMP:20250615T020000Z|DTSTART:20250301T073000|"
+            R"(DTEND:20250301T074500|SUMMARY:a\;b\,c\\d\ne|DESCRIPTION: |LOCATION:Huế|RRULE:FREQ=HOURLYX:2|)"
+            "END:VEVENT|END:VCALENDAR|");
+}
+
+TEST(IcsExport, WritesTimesAndRules) {
+  const std::pair<CalendarEvent, std::string> cases[] = {
+      {{.start_date = "2025-03-01", .event_time = " ", .duration_minutes = 60},
+       "DTSTART:20250301T090000|DTEND:20250301T100000|SUMMARY:"},
+      {{.start_date = "2024-12-31", .event_time = "23:50", .duration_minutes = 30}, "DTEND:20250101T002000|SUMMARY:"},
+      {{.start_date = "2025-3-1", .event_time = "7:05"}, "DTSTART:20250301T070500|DTEND:20250301T072000|SUMMARY:"},
+      {{.start_date = "abc"}, "DTSTART:abcT090000|SUMMARY:"},
+      {{.start_date = "2024-02-28", .is_all_day = true},
+       "DTSTART;VALUE=DATE:20240228|DTEND;VALUE=DATE:20240229|SUMMARY:"},
+      {{.start_date = "2024-02-28", .end_date = "2024-03-01", .is_all_day = true},
+       "DTEND;VALUE=DATE:20240302|SUMMARY:"},
+      {{.start_date = "2024-02-28", .end_date = "2024-03-01"}, "RRULE:FREQ=DAILY;UNTIL=20240301T235959"},
+      {{.calendar_type = "lunar",
+        .recurrence_type = "yearly",
+        .leap_rule = "on_leap",
+        .start_date = "2025-01-01",
+        .is_all_day = true,
+        .recurring_limit = 3},
+       "DTSTART;VALUE=DATE:20250129|DTEND;VALUE=DATE:20250130|SUMMARY:|RRULE:FREQ=YEARLY"},
+      {{.recurrence_type = "weekly", .start_date = "2025-03-03", .rrule = "RRULE:FREQ=WEEKLY;INTERVAL=2"},
+       "RRULE:FREQ=WEEKLY;INTERVAL=2"},
+      {{.recurrence_type = "daily", .start_date = "2025-03-01", .end_date = "2025-03-05", .recurring_limit = 4},
+       "RRULE:FREQ=DAILY;COUNT=4"},
+      {{.recurrence_type = "daily", .start_date = "2025-03-01", .end_date = "2025-03-05", .recurring_limit = 6},
+       "RRULE:FREQ=DAILY;UNTIL=20250305T235959"},
+  };
+  for (const auto& [event, lines] : cases) {
+    EXPECT_THAT(exported(event), testing::EndsWith("|" + lines + "|END:VEVENT|END:VCALENDAR|"));
+  }
+}
+
+}  // namespace
+}  // namespace orvane

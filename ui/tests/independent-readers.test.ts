@@ -1,0 +1,91 @@
+import { createCipheriv, createDecipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import ICAL from "ical.js";
+import { expect, onTestFinished, test } from "vitest";
+import type { CalendarEvent, EventOccurrence } from "../src/api/events";
+import { Core } from "./support/core";
+import { anEvent } from "./support/records";
+
+async function startCore() {
+  const dataDir = await mkdtemp(join(tmpdir(), "orvane-formats-"));
+  const core = new Core(dataDir);
+  onTestFinished(async () => {
+    await core.stop();
+    await rm(dataDir, { recursive: true, force: true });
+  });
+  return core;
+}
+
+const [FROM, TO] = ["2025-01-01", "2027-12-31"];
+
+function daysOf(event: ICAL.Event): string[] {
+  const days: string[] = [];
+  const length = event.startDate.isDate ? event.duration.toSeconds() / 86_400 : 1;
+  const starts = event.iterator();
+  for (let start = starts.next(); start && start.toString().slice(0, 10) <= TO; start = starts.next()) {
+    for (let offset = 0; offset < length; offset++) {
+      days.push(start.clone().adjust(offset, 0, 0, 0).toString().slice(0, 10));
+    }
+  }
+  return days.filter((day) => day >= FROM);
+}
+
+test("ical.js reads the export and finds the days that the calendar shows", async () => {
+  const core = await startCore();
+  const kinds = ["once", "daily", "weekly", "monthly", "yearly", "workdays_fri", "workdays_sat"] as const;
+  const rules: Partial<CalendarEvent>[] = [
+    ...kinds.map((recurrence_type) => ({ recurrence_type })),
+    { recurrence_type: "weekly", weekdays: [1, 4, 7] },
+  ];
+  const endings: Partial<CalendarEvent>[] = [
+    {},
+    { recurring_limit: 12 },
+    { end_date: "2025-03-18" },
+    { end_date: "2025-03-18", recurring_limit: 12 },
+  ];
+  const texts = { title: "Giỗ; ông, bà \\ cô", description: "dòng 1\ndòng 2: END:VEVENT", location: "Huế, Việt Nam" };
+  for (const rule of rules) {
+    for (const ending of endings) {
+      for (const is_all_day of [false, true]) {
+        const fields = { ...texts, start_date: "2024-12-18", event_time: "23:30", is_all_day, ...rule, ...ending };
+        await core.call("save_event", { event: anEvent(fields) });
+      }
+    }
+  }
+
+  const saved = await core.call<CalendarEvent[]>("list_events");
+  const shown = await core.call<EventOccurrence[]>("list_occurrences", { fromDate: FROM, toDate: TO });
+  const calendar = new ICAL.Component(ICAL.parse(await core.call<string>("export_ics_text")));
+  const exported = calendar.getAllSubcomponents("vevent").map((component) => new ICAL.Event(component));
+
+  expect(exported.map((event) => event.uid.split("@")[0])).toEqual(saved.map((event) => event.id));
+  for (const event of exported) {
+    const own = shown.filter((occurrence) => event.uid.startsWith(occurrence.event_id));
+    expect(daysOf(event), event.toString()).toEqual(own.map((occurrence) => occurrence.occurrence_date));
+    expect({ title: event.summary, description: event.description, location: event.location }).toEqual(texts);
+  }
+});
+
+test("Node's crypto and the vault open each other's texts", async () => {
+  const core = await startCore();
+  const [marker, password, clear] = ["ORV1:", "mật khẩu 🔑", "Sổ tiết kiệm ở ngăn kéo thứ hai"];
+  const keyFor = (salt: Buffer) => pbkdf2Sync(password, salt, 100_000, 32, "sha256");
+
+  const ours = await core.call<string>("encrypt_vault_text", { text: clear, password });
+  expect(ours.slice(0, marker.length)).toBe(marker);
+  const payload = Buffer.from(ours.slice(marker.length), "base64");
+  const decipher = createDecipheriv("aes-256-gcm", keyFor(payload.subarray(0, 16)), payload.subarray(16, 28));
+  decipher.setAuthTag(payload.subarray(-16));
+  expect(Buffer.concat([decipher.update(payload.subarray(28, -16)), decipher.final()]).toString()).toBe(clear);
+
+  const seal = (bytes: Buffer) => {
+    const [salt, nonce] = [randomBytes(16), randomBytes(12)];
+    const cipher = createCipheriv("aes-256-gcm", keyFor(salt), nonce);
+    const parts = [salt, nonce, cipher.update(bytes), cipher.final(), cipher.getAuthTag()];
+    return marker + Buffer.concat(parts).toString("base64");
+  };
+  expect(await core.call("decrypt_vault_text", { text: seal(Buffer.from(clear)), password })).toBe(clear);
+  await expect(core.call("decrypt_vault_text", { text: seal(Buffer.of(0xff)), password })).rejects.toThrow("utf-8");
+});
