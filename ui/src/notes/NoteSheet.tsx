@@ -1,5 +1,5 @@
 import "./NoteSheet.css";
-import { CircleAlert, ListPlus, Paperclip, PenLine } from "lucide-preact";
+import { CircleAlert, ListPlus, Paperclip } from "lucide-preact";
 import type { ComponentChildren } from "preact";
 import { useRef } from "preact/hooks";
 import {
@@ -49,14 +49,6 @@ function OpenNote({ session, note }: NoteProps) {
       <AttachmentList files={note.attachments} onRemove={detach} />
       <footer>
         <NoteTags tags={note.tags} onChange={(tags) => session.edit({ tags })} />
-        <IconButton
-          small
-          icon={PenLine}
-          label="Sửa hoặc xem nội dung"
-          // Keeps the caret in the text, so that the click finds it still being edited.
-          onMouseDown={(event) => event.preventDefault()}
-          onClick={() => text.current?.toggleEditing()}
-        />
         <IconButton small icon={ListPlus} label="Thêm việc cần làm" onClick={() => text.current?.addItem()} />
         <IconButton
           small

@@ -1,11 +1,10 @@
 import type { RefObject } from "preact";
 import { useImperativeHandle, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { isComposing } from "../lib/keys";
+import { cx } from "../lib/text";
 import { appendItem, continueList, type NoteLine, readLines, toggleItem } from "./checklist";
 
 export interface NoteTextHandle {
-  /** Between the boxes to tick and the plain text. */
-  toggleEditing(): void;
   addItem(): void;
 }
 
@@ -34,12 +33,18 @@ function continueOnEnter(event: KeyboardEvent) {
   document.execCommand(step.text ? "insertText" : "delete", false, step.text);
 }
 
-/** Plain text while it is being typed; otherwise its checklist lines are drawn as boxes to tick. */
+/**
+ * Plain text while it is being typed; otherwise its checklist lines are drawn as boxes to tick.
+ * Both forms stay in the page, one of them unseen, so the caret, the undo history and the tab order are kept.
+ */
 export function NoteText({ content, onChange, handle }: NoteTextProps) {
   const area = useRef<HTMLTextAreaElement>(null);
   const [editing, setEditing] = useState(false);
   const [caret, setCaret] = useState<{ at: number }>();
+  // The click that brings the focus back to the window may be meant for a box.
+  const leftWithWindow = useRef(false);
   const lines = readLines(content);
+  const hasItems = lines.some((line) => line.done !== undefined);
 
   function editAt(at: number) {
     setEditing(true);
@@ -53,7 +58,6 @@ export function NoteText({ content, onChange, handle }: NoteTextProps) {
   }, [caret]);
 
   useImperativeHandle(handle, () => ({
-    toggleEditing: () => (editing ? setEditing(false) : editAt(content.length)),
     addItem() {
       const longer = appendItem(content);
       onChange(longer);
@@ -61,25 +65,7 @@ export function NoteText({ content, onChange, handle }: NoteTextProps) {
     },
   }));
 
-  if (editing || lines.every((line) => line.done === undefined)) {
-    return (
-      <textarea
-        ref={area}
-        class="note-text selectable"
-        aria-label="Nội dung"
-        placeholder="Viết gì đó…"
-        spellcheck={false}
-        value={content}
-        onInput={(event) => onChange(event.currentTarget.value)}
-        onKeyDown={continueOnEnter}
-        onFocus={() => setEditing(true)}
-        // When the whole window loses the focus the caret stays, so that typing can go on after a glance elsewhere.
-        onBlur={() => document.hasFocus() && setEditing(false)}
-      />
-    );
-  }
-
-  function onClick(event: MouseEvent) {
+  function onLineClick(event: MouseEvent) {
     const target = event.target as HTMLElement;
     if (target.matches("input")) return;
     const line = lines[Number(target.closest<HTMLElement>("[data-line]")?.dataset.line)];
@@ -87,21 +73,46 @@ export function NoteText({ content, onChange, handle }: NoteTextProps) {
   }
 
   return (
-    <div class="note-text" data-no-drag onClick={onClick}>
-      {lines.map(({ text, done }, index) => (
-        <p key={index} class="note-line" data-line={index}>
-          {done !== undefined && (
-            <input
-              type="checkbox"
-              class="tick"
-              aria-label={text || "Việc chưa đặt tên"}
-              checked={done}
-              onChange={() => onChange(toggleItem(content, index))}
-            />
-          )}
-          <span>{text}</span>
-        </p>
-      ))}
+    <div class="note-body" data-no-drag>
+      <textarea
+        ref={area}
+        class={cx("note-text selectable", hasItems && !editing && "note-text-unseen")}
+        aria-label="Nội dung"
+        placeholder="Viết gì đó…"
+        spellcheck={false}
+        value={content}
+        onInput={(event) => {
+          setEditing(true);
+          onChange(event.currentTarget.value);
+        }}
+        onKeyDown={(event) => {
+          setEditing(true);
+          continueOnEnter(event);
+        }}
+        onFocus={() => leftWithWindow.current || setEditing(true)}
+        onBlur={() => {
+          leftWithWindow.current = document.activeElement === area.current;
+          setEditing(false);
+        }}
+      />
+      {hasItems && (
+        <div class={cx("note-text", editing && "note-text-unseen")} onClick={onLineClick}>
+          {lines.map(({ text, done }, index) => (
+            <p key={index} class="note-line" data-line={index}>
+              {done !== undefined && (
+                <input
+                  type="checkbox"
+                  class="tick"
+                  aria-label={text || "Việc chưa đặt tên"}
+                  checked={done}
+                  onChange={() => onChange(toggleItem(content, index))}
+                />
+              )}
+              <span>{text}</span>
+            </p>
+          ))}
+        </div>
+      )}
     </div>
   );
 }

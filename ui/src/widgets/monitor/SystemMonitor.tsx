@@ -7,7 +7,6 @@ import { Progress } from "../../controls/States";
 import { everyTick } from "../../lib/clock";
 import { cx, formatBytes } from "../../lib/text";
 import { Unanswered, WidgetHeader } from "../parts";
-import type { WidgetProps } from "../types";
 
 /** The only timer among the default widgets, so this decides what the desktop costs at idle. */
 const SAMPLE_MS = 5000;
@@ -54,9 +53,9 @@ function Traffic({ name, down, up }: { name: string; down: Rate; up: Rate }) {
   );
 }
 
-export function SystemMonitor({ preview }: WidgetProps) {
+export function SystemMonitor() {
   const query = useQuery(getSystemMetrics);
-  useEffect(() => (preview ? undefined : everyTick(SAMPLE_MS, query.reload)), [preview]);
+  useEffect(() => everyTick(SAMPLE_MS, query.reload), []);
   const metrics = query.data;
 
   return (
