@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "db/database.h"
+#include "db/recovery.h"
+#include "db/seeds.h"
+#include "db/sql.h"
+#include "platform/file_system.h"
+#include "records/widget_config.h"
+#include "support/fake_clock.h"
+#include "support/results.h"
+#include "support/temp_dir.h"
+
+namespace orvane {
+namespace {
+
+using namespace testing;
+
+struct Opening : Test {
+  Result<std::unique_ptr<Database>> open() { return Database::open(data, work_area, clock); }
+  Connection connect() { return must(Connection::open_connection(file)); }
+  std::string log() { return read_file(data / "logs" / "app.log").value_or(""); }
+
+  // A snapshot in which the key "from" holds its own stamp.
+  Path snapshot(const std::string& stamp) {
+    const auto db = must(open());
+    const Path path = data / "auto_backups" / ("Orvane_Auto_" + stamp + ".db");
+    must(create_folders(path.parent_path()));
+    must(db->kv_set("from", stamp));
+    must(db->write_snapshot(path));
+    must(db->kv_set("from", "live"));
+    return path;
+  }
+
+  static std::string damage(const Path& path, std::size_t offset) {
+    const std::string bytes = must(read_file(path)).replace(offset, 8192, 8192, '#');
+    must(write_file_atomically(path, bytes));
+    return bytes;
+  }
+
+  TempDir dir;
+  Path data = dir / "dữ liệu";
+  Path file = data / "orvane.db";
+  Path aside = data / "orvane.corrupt.20260110_090000.db";
+  Rect work_area{0, 0, 1920, 1040};
+  FakeClock clock{"2026-01-10T09:00:00+07:00"};
+};
+
+TEST_F(Opening, SeedsANewDatabase) {
+  work_area = {100, 40, 1100, 1000};
+  const auto db = must(open());
+  EXPECT_THAT(must(connect().query_texts("SELECT name FROM sqlite_master WHERE type = 'table'")), SizeIs(15));
+  EXPECT_THAT(must(connect().query_texts("PRAGMA journal_mode")), ElementsAre("wal"));
+  EXPECT_THAT(
+      must(connect().query_texts("SELECT lang || ' ' || COUNT(DISTINCT content) FROM quotations GROUP BY lang")),
+      ElementsAre("en 30", "vi 150"));
+  EXPECT_THAT(must(db->list_holidays()), AllOf(SizeIs(65), Contains(Field(&HolidayItem::is_day_off, true)).Times(10)));
+  // The lunar year 2025 is not over yet.
+  EXPECT_THAT(must(db->list_countdowns()), ElementsAre(Field(&CountdownItem::target_date, "2026-01-01")));
+
+  const auto widgets = must(db->list_widget_configs());
+  ASSERT_EQ(widgets.size(), 15u);
+  EXPECT_EQ(widgets[0], (WidgetConfig{"calendar-month", true, 892, 52, 296, 304}));
+  EXPECT_EQ(widgets[13], (WidgetConfig{"quotation", false, 100, 892, 340, 128}));
+
+  must(db->set_note_geometry("welcome_note", {1, 2, 300, 400}));
+  auto welcome = must(db->list_notes()).at(0);
+  EXPECT_TRUE(is_untouched_welcome_note(welcome));
+  welcome.content += "!";
+  EXPECT_FALSE(is_untouched_welcome_note(welcome));
+}
+
+TEST_F(Opening, SeedsAgainOnlyWhatIsEmpty) {
+  must(open());
+  must(connect().exec_batch("DELETE FROM notes; DELETE FROM quotations; DELETE FROM holidays WHERE country = 'en';"));
+  const auto db = must(open());
+  EXPECT_THAT(must(db->list_notes()), SizeIs(1));
+  EXPECT_THAT(must(db->list_quotations()), IsEmpty());
+  EXPECT_THAT(must(db->list_holidays()), SizeIs(60));
+}
+
+TEST_F(Opening, MigratesAnOlderFileWholeOrNotAtAll) {
+  must(open());
+  must(connect().exec_batch(R"(
+    DELETE FROM app_kv;
+    INSERT INTO app_kv VALUES ('app_settings', '{"quotation_lang": "fr", "a": 1}');
+    INSERT INTO quotations VALUES ('mine', 'a', '', 'zh', 1, 1), ('old seed', 'b', '', 'zh', 1, 0);
+    UPDATE widget_configs SET x = 500, width = 250 WHERE widget_id = 'calendar-day';
+    CREATE TRIGGER stuck BEFORE UPDATE ON widget_configs BEGIN SELECT RAISE(ABORT, 'stuck'); END;)"));
+  EXPECT_EQ(error_of(open()), "SQLite execute error: stuck");
+  EXPECT_THAT(must(connect().query_texts("SELECT k FROM app_kv")), ElementsAre("app_settings"));
+
+  must(connect().exec_batch("DROP TRIGGER stuck;"));
+  const auto db = must(open());
+  EXPECT_EQ(must(db->kv_get("app_settings")), R"({"a":1,"quotation_lang":"vi"})");
+  EXPECT_THAT(must(db->list_quotations("zh")), ElementsAre(Field(&QuotationItem::id, "mine")));
+  EXPECT_EQ(must(db->list_widget_configs())[1], (WidgetConfig{"calendar-day", true, 468, 12, 288, 488}));
+}
+
+TEST_F(Opening, RecoversFromTheNewestHealthySnapshotAndKeepsTheDamagedFile) {
+  snapshot("20250101_235959");
+  const Path healthy = snapshot("20250102_000000");
+  damage(snapshot("20250103_000000"), 8192);
+  must(write_file_atomically(snapshot("20250104_000000"), ""));
+
+  // The header, then pages of tables.
+  for (const std::size_t offset : {0, 40960}) {
+    const std::string damaged = damage(file, offset);
+    dir.write("dữ liệu/orvane.db-wal", "the last changes");
+
+    EXPECT_EQ(must(must(open())->kv_get("from")), "20250102_000000");
+    EXPECT_TRUE(must(read_file(aside)) == damaged);
+    EXPECT_EQ(must(read_file(Path(aside) += "-wal")), "the last changes");
+  }
+  EXPECT_THAT(log(),
+              HasSubstr("[WARN] Auto-recovered corrupt SQLite DB from verified snapshot: " + path_text(healthy)));
+}
+
+TEST_F(Opening, WithoutASnapshotADamagedFileStaysAsItIs) {
+  must(open());
+  const std::string damaged = damage(file, 0);
+  EXPECT_EQ(error_of(open()), "SQLite batch error: file is not a database");
+  EXPECT_TRUE(must(read_file(file)) == damaged);
+  EXPECT_THAT(log(), HasSubstr("no verified auto-backup snapshot was found."));
+}
+
+TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {
+  snapshot("20250101_000000");
+  const std::string damaged = damage(file, 0);
+  for (const Path& obstacle : {data / "orvane.db.recovering", aside}) {
+    must(create_folders(obstacle));
+    EXPECT_THAT(error_of(open()), StartsWith("Không thể khôi phục CSDL từ bản sao lưu: "));
+    EXPECT_TRUE(must(read_file(file)) == damaged);
+    std::filesystem::remove(obstacle);
+  }
+}
+
+TEST_F(Opening, ALockedFileIsNotADamagedOne) {
+  snapshot("20250101_000000");
+  {
+    auto other = connect();
+    must(other.exec_batch("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
+    must(recover_if_damaged(data, clock));
+  }
+  EXPECT_EQ(must(must(open())->kv_get("from")), "live");
+  EXPECT_EQ(log(), "");
+}
+
+}  // namespace
+}  // namespace orvane
