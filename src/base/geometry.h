@@ -45,4 +45,9 @@ inline Rect to_logical(Rect physical, double scale) {
           round_to_i32(physical.height / scale)};
 }
 
+inline Rect to_physical(Rect logical, double scale) {
+  return {round_to_i32(logical.x * scale), round_to_i32(logical.y * scale), round_to_i32(logical.width * scale),
+          round_to_i32(logical.height * scale)};
+}
+
 }  // namespace orvane

@@ -10,8 +10,9 @@ namespace orvane {
 struct SchemeRequest {
   std::string scheme;  // "orvane" or "orvvideo", also where it is served at an http origin
   std::string method = "GET";
-  std::string path;   // from its first "/", still percent-encoded, without query and fragment
-  std::string range;  // the Range header, or empty
+  std::string path;    // from its first "/", still percent-encoded, without query and fragment
+  std::string range;   // the Range header, or empty
+  std::string origin;  // the Origin header, or empty
 };
 
 struct SchemeResponse {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace orvane {
+
+// This is how a page saves a text as a file.
+void save_downloads_where_the_user_says(WebKitWebContext* context);
+
+}  // namespace orvane
