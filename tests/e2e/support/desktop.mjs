@@ -1,0 +1,76 @@
+// An X11 desktop on the sandbox's display, and the ways a person looks at it and handles it.
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { until, untilEqual } from "./wait.mjs";
+
+export const run = (program, ...args) =>
+  execFileSync(program, args.map(String), { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+export const xdotool = (...args) => run("xdotool", ...args).trim();
+
+/** Starts a window manager, a compositor and a tray, which leave 1920 × 1040 to work in. They end with the display. */
+export async function startDesktop({ compositor = true } = {}) {
+  const start = (program, ...args) => spawn(program, args, { stdio: "ignore" }).unref();
+  start("openbox");
+  await until("the window manager", () => run("wmctrl", "-m"));
+  if (compositor) start("xcompmgr");
+  start("trayer", "--edge", "bottom", "--align", "right", "--height", "40", "--SetPartialStrut", "true");
+  await until("the tray", () => run("xprop", "-root", "_NET_WORKAREA").includes("1920, 1040"));
+}
+
+export const property = (id, name) => run("xprop", "-id", id, name);
+
+/** The windows that the window manager knows, lowest first. */
+export function stackingOrder() {
+  return (run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").match(/0x\w+/g) ?? []).map(Number);
+}
+
+/** Our visible windows by label. */
+export function shownWindows() {
+  const shown = {};
+  for (const id of stackingOrder()) {
+    const label = property(id, "WM_WINDOW_ROLE").match(/"(.*)"/)?.[1];
+    if (label && run("xwininfo", "-id", id).includes("IsViewable")) shown[label] = id;
+  }
+  return shown;
+}
+
+export const shown = (label) => until(`window ${label}`, () => shownWindows()[label]);
+export const hidden = (label) => until(`window ${label} to go`, () => !shownWindows()[label]);
+export const focused = (id) => untilEqual("the focus", () => Number(xdotool("getwindowfocus")), id);
+
+/** [x, y, width, height] */
+export function placeOf(id) {
+  const facts = run("xwininfo", "-id", id);
+  return ["Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"].map((name) =>
+    Number(facts.match(new RegExp(`${name}: +(-?\\d+)`))[1]),
+  );
+}
+
+export function click(x, y, button = 1) {
+  xdotool("mousemove", x, y, "click", button);
+}
+
+/** Presses at a point of the screen, pulls by [dx, dy], and lets go once the window has reached `expected`. */
+export async function drag(id, [x, y], [dx, dy], expected) {
+  xdotool("mousemove", x, y, "mousedown", 1);
+  try {
+    await untilEqual(
+      "the dragged window",
+      () => {
+        xdotool("mousemove", x + dx + 1, y + dy, "sleep", 0.05, "mousemove", x + dx, y + dy, "sleep", 0.05);
+        return placeOf(id);
+      },
+      expected,
+    );
+  } finally {
+    xdotool("mouseup", 1);
+  }
+}
+
+/** Saves the whole screen when ORVANE_SCREENSHOTS names a folder. */
+export function screenshot(name) {
+  const folder = process.env.ORVANE_SCREENSHOTS;
+  if (!folder) return;
+  mkdirSync(folder, { recursive: true });
+  run("import", "-window", "root", `${folder}/${name}.png`);
+}

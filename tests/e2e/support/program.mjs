@@ -1,0 +1,113 @@
+// Starts the real program, plainly or under WebKitWebDriver. It is ended with the test.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { mkdtempSync } from "node:fs";
+import { createServer } from "node:net";
+import { fileURLToPath } from "node:url";
+import { until } from "./wait.mjs";
+
+const built = process.env.ORVANE_PROGRAMS ?? fileURLToPath(new URL("../../../build/release", import.meta.url));
+
+export const newHome = () => mkdtempSync(`${process.env.HOME}/user-`);
+
+function startProcess(test, program, args, home) {
+  const env = { ...process.env, HOME: home, TZ: "Asia/Ho_Chi_Minh", NO_AT_BRIDGE: "1", GIO_USE_VFS: "local" };
+  const child = spawn(program, args, { env, detached: true, stdio: ["ignore", "ignore", "inherit"] });
+  const status = once(child, "exit").then(([code, signal]) => code ?? signal);
+  const end = async () => {
+    try {
+      process.kill(-child.pid, "SIGKILL");
+    } catch {
+      return; // it has ended by itself
+    }
+    await status;
+  };
+  test.after(end);
+  return { pid: child.pid, status, end };
+}
+
+export const startProgram = (test, home, ...args) => startProcess(test, `${built}/orvane`, args, home);
+
+async function freePort() {
+  const server = createServer().listen(0, "127.0.0.1");
+  await once(server, "listening");
+  const { port } = server.address();
+  await once(server.close(), "close");
+  return port;
+}
+
+/** Gives `page(route)`, which waits for the window that shows "index.html#route". */
+export async function startAutomated(test, home = newHome()) {
+  const port = await freePort();
+  const driver = startProcess(test, "WebKitWebDriver", [`--port=${port}`], home);
+  const send = async (method, path, body) => {
+    const reply = await fetch(`http://127.0.0.1:${port}${path}`, { method, body: body && JSON.stringify(body) });
+    const { value } = await reply.json();
+    if (!reply.ok) throw new Error(`${path}: ${value.error}: ${value.message}`);
+    return value;
+  };
+  await until("the driver", () => send("GET", "/status"));
+  const options = { "webkitgtk:browserOptions": { binary: `${built}/orvane-automated`, args: [] } };
+  const { sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: options } });
+  const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
+
+  const page = (route) =>
+    until(`the page ${route}`, async () => {
+      for (const handle of await session("GET", "/window/handles")) {
+        const found = new Page(session, handle);
+        if (await found.evaluate((start) => location.hash.startsWith(start), `#${route}`)) return found;
+      }
+    });
+  return { ...driver, home, page };
+}
+
+class Page {
+  constructor(session, handle) {
+    this.session = session;
+    this.handle = handle;
+  }
+
+  /** Runs a function in the page and waits for its value. */
+  async evaluate(work, ...args) {
+    await this.session("POST", "/window", { handle: this.handle });
+    const script = `return (async () => (${work})(...arguments))().then((ok) => ({ ok }), (e) => ({ failed: String(e) }))`;
+    const outcome = await this.session("POST", "/execute/sync", { script, args });
+    if (outcome.failed !== undefined) throw new Error(outcome.failed);
+    return outcome.ok;
+  }
+
+  call(command, args = {}) {
+    return this.evaluate((command, args) => window.orvaneHost.call(command, args), command, args);
+  }
+
+  shows(text) {
+    return until(`the text "${text}"`, () => this.evaluate((text) => document.body.innerText.includes(text), text));
+  }
+
+  /** Finds a visible control by its name (label, placeholder or text) and runs a function on it. */
+  use(name, work, ...args) {
+    const find = (name) =>
+      [...document.querySelectorAll("button, a, input, textarea, select, [role]")]
+        .filter((control) => control.getClientRects().length > 0 && !control.disabled)
+        .findLast((control) =>
+          [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText, control.innerText].some(
+            (text) => text?.trim() === name,
+          ),
+        );
+    const script = `(name, ...args) => { const control = (${find})(name); return control && [(${work})(control, ...args)]; }`;
+    return until(`the control "${name}"`, () => this.evaluate(script, name, ...args)).then(([value]) => value);
+  }
+
+  press(name) {
+    return this.use(name, (control) => control.click());
+  }
+
+  fill(name, text) {
+    const type = (field, text) => {
+      field.focus();
+      field.select();
+      document.execCommand("insertText", false, text);
+    };
+    return this.use(name, type, text);
+  }
+}
