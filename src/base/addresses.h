@@ -16,6 +16,12 @@ inline constexpr std::string_view keep_viewer_hosts[] = {
     "accounts.google.com", "myaccount.google.com", "consent.google.com",     "keep.google.com",
     "ogs.google.com",      ".gstatic.com",         ".googleusercontent.com", ".accounts.google.com"};
 
+inline constexpr std::string_view google_accounts = "https://accounts.google.com";
+inline constexpr std::string_view google_oauth = "https://oauth2.googleapis.com";
+inline constexpr std::string_view google_apis = "https://www.googleapis.com";
+inline constexpr std::string_view google_tasks = "https://tasks.googleapis.com";
+inline constexpr std::string_view google_keep_host = "keep.google.com";
+
 // The maker's own servers are chosen when the program is built; see cmake/options.cmake.
 using Hosts = std::array<std::string_view, 3>;
 

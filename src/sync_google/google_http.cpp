@@ -1,0 +1,79 @@
+#include "sync_google/google_http.h"
+
+#include "base/product.h"
+#include "base/url.h"
+#include "json/json.h"
+#include "json/value.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::chrono::seconds request_timeout{20};
+
+// Not a format call, since the text before the placeholder may hold a title with braces of its own.
+std::string fill_last(std::string pattern, std::string_view value) {
+  return pattern.replace(pattern.rfind("{}"), 2, value);
+}
+
+}  // namespace
+
+GoogleResult<std::string> successful_body(Result<HttpResponse> reply, const FailureTexts& texts) {
+  if (!reply) return fail(fill_last(texts.no_reply, reply.error()));
+  if (reply->is_success()) return std::move(reply->body);
+  if (reply->status == 401 && !texts.unauthorized.empty()) {
+    return tl::make_unexpected(GoogleError(std::string(texts.unauthorized), true));
+  }
+  return fail(fill_last(texts.refused, std::to_string(reply->status)));
+}
+
+GoogleResult<json::Value> successful_json(Result<HttpResponse> reply, const FailureTexts& texts) {
+  const std::string body = TRY(successful_body(std::move(reply), texts));
+  return GoogleResult<json::Value>(tl::in_place, TRY(json::parse(body)));
+}
+
+json::Value lenient_json(const HttpResponse& response) {
+  return json::parse(response.body).value_or(json::Value::object());
+}
+
+bool says_gone(const Result<HttpResponse>& reply) {
+  return reply && (reply->status == 404 || reply->status == 410);
+}
+
+std::string with_page_token(const std::string& url, std::string_view page_token) {
+  return page_token.empty() ? url : url + "&pageToken=" + percent_encode(page_token);
+}
+
+Result<HttpResponse> GoogleHttp::post(std::string url, const json::Value& body) const {
+  return send("POST", std::move(url), "application/json", json::to_text(body));
+}
+
+Result<HttpResponse> GoogleHttp::patch(std::string url, const json::Value& body) const {
+  return send("PATCH", std::move(url), "application/json", json::to_text(body));
+}
+
+Result<HttpResponse> GoogleHttp::send(std::string method, std::string url, std::string content_type,
+                                      std::string body) const {
+  if (services_.quitting.raised()) return fail("the application is quitting");
+  HttpRequest request{.method = std::move(method),
+                      .url = std::move(url),
+                      .body = std::move(body),
+                      .user_agent = fmt::format("OrvanePro/{} (Windows NT 10.0; Win64; x64)", product::version),
+                      .timeout = request_timeout};
+  if (!access_token_.empty()) request.headers.emplace_back("Authorization", "Bearer " + access_token_);
+  if (!content_type.empty()) request.headers.emplace_back("Content-Type", std::move(content_type));
+  return http_fetch(services_.http, std::move(request));
+}
+
+GoogleResult<std::vector<json::Value>> GoogleHttp::list_items(const std::string& url, const FailureTexts& texts) const {
+  std::vector<json::Value> items;
+  std::string page_token;
+  do {
+    const json::Value page = TRY(successful_json(get(with_page_token(url, page_token)), texts));
+    const auto& listed = json::array_member(page, "items");
+    items.insert(items.end(), listed.begin(), listed.end());
+    page_token = json::text_member(page, "nextPageToken").value_or("");
+  } while (!page_token.empty());
+  return items;
+}
+
+}  // namespace orvane
