@@ -51,6 +51,10 @@ Result<void> Database::kv_delete(std::string_view key) {
   return connection_->exec_sql("DELETE FROM app_kv WHERE k = ?1", {key});
 }
 
+Result<std::vector<std::string>> Database::kv_values_with_prefix(std::string_view key_prefix) {
+  return TRY(connection_->lock())->query_texts("SELECT v FROM app_kv WHERE instr(k, ?1) = 1 ORDER BY k", {key_prefix});
+}
+
 Result<void> Database::write_snapshot(const Path& file) {
   // SQLite would take a relative name that begins with "file:" for a URI.
   return connection_->exec_sql("VACUUM INTO ?1", {path_text(file.is_absolute() ? file : "." / file)});

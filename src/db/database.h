@@ -56,6 +56,7 @@ class Database {
   Result<std::optional<std::string>> kv_get(std::string_view key);
   Result<void> kv_set(std::string_view key, std::string_view value);
   Result<void> kv_delete(std::string_view key);
+  Result<std::vector<std::string>> kv_values_with_prefix(std::string_view key_prefix);
 
   Result<std::vector<CalendarEvent>> list_events();
   Result<std::optional<CalendarEvent>> find_event(std::string_view id);

@@ -73,7 +73,7 @@ Result<GoogleSyncResult> run_google_sync(const GoogleServices& services, const s
 
   TRY(db.transaction([&]() -> Result<void> {
     // An event without a link row is judged by last_sync_at, so it gets its row before that moves.
-    TRY(reconcile_links(db, account.last_sync_at));
+    TRY(reconcile_links(db, services.clock, account.last_sync_at));
     account.last_sync_at = services.clock.timestamp();
     return db.update_sync_account_progress(account);
   }));

@@ -9,6 +9,7 @@
 #include "json/json.h"
 #include "json/value.h"
 #include "sync_google/accounts.h"
+#include "sync_google/timestamps.h"
 
 namespace orvane {
 namespace {
@@ -24,7 +25,7 @@ std::string task_url(const GoogleTaskItem& task) {
 }
 
 std::optional<std::string> due_date_of(const json::Value& item) {
-  return byte_range(json::text_member(item, "due").value_or(""), 0, 10);
+  return text_between(json::text_member(item, "due").value_or(""), 0, 10);
 }
 
 void read_source(const json::Value& item, GoogleTaskItem& task) {

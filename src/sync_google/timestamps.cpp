@@ -1,6 +1,7 @@
 #include "sync_google/timestamps.h"
 
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace orvane {
 
@@ -17,6 +18,12 @@ bool timestamp_newer(std::string_view a, std::string_view b) {
 
 bool timestamp_at_least(std::string_view a, std::string_view b) {
   return !timestamp_newer(b, a);
+}
+
+std::optional<std::string> text_between(std::string_view text, std::size_t first_byte, std::size_t end_byte) {
+  const auto splits = [&](std::size_t at) { return at < text.size() && is_continuation_byte(text[at]); };
+  if (text.size() < end_byte || splits(first_byte) || splits(end_byte)) return std::nullopt;
+  return std::string(text.substr(first_byte, end_byte - first_byte));
 }
 
 }  // namespace orvane
