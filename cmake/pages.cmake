@@ -5,7 +5,8 @@ file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS ${ui}/src/* ${ui}/public/*)
 file(GLOB page_settings ${ui}/*.html ${ui}/*.json ${ui}/vite.*)
 add_custom_command(
   OUTPUT ${packed}
-  COMMAND npm run --silent build -- --outDir ${PROJECT_BINARY_DIR}/dist --emptyOutDir --logLevel warn
+  COMMAND ${CMAKE_COMMAND} -E env VITE_SIGN_IN_BROKER=${ORVANE_SIGN_IN_BROKER}
+    npm run --silent build -- --outDir ${PROJECT_BINARY_DIR}/dist --emptyOutDir --logLevel warn
   COMMAND node ${PROJECT_SOURCE_DIR}/scripts/pack-pages.mjs ${PROJECT_BINARY_DIR}/dist ${packed}
   DEPENDS ${page_sources} ${page_settings} ${PROJECT_SOURCE_DIR}/scripts/pack-pages.mjs
   WORKING_DIRECTORY ${ui}

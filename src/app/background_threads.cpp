@@ -6,6 +6,7 @@
 #include "app/hotkeys.h"
 #include "backup/local_backup.h"
 #include "platform/foreground.h"
+#include "sync_google/auto_sync.h"
 #include "windows_mgr/alarm_popup.h"
 #include "windows_mgr/widget_window.h"
 
@@ -36,6 +37,7 @@ constexpr BackgroundThread threads[] = {
     {.body = hotkey_thread, .needs_desktop = true},
     {.body = alarm_daemon_thread},
     {.body = widget_zorder_thread, .needs_desktop = true},
+    {.body = [](App& app) { google_auto_sync_thread(app.google, app.shell); }},
     {.body = backup_thread},
 };
 

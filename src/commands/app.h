@@ -5,6 +5,7 @@
 #include "base/stop_signal.h"
 #include "platform/desktop.h"
 #include "shell/shell.h"
+#include "sync_google/services.h"
 #include "windows_mgr/window_manager.h"
 
 namespace orvane {
@@ -28,6 +29,8 @@ struct App : Services {
   PendingAlarmQueue pending_alarms;
   SnoozeQueue snoozes;
   WindowManager windows{shell, desktop, db, clock, quitting};
+  std::mutex google_sync_lock;
+  GoogleServices google{db, http, clock, quitting, google_sync_lock};
 };
 
 }  // namespace orvane
