@@ -27,7 +27,8 @@ Result<SyncAccount> connect_google_calendar(App& app, Text client_id, Text clien
 
 Result<std::vector<GoogleCalendarEntry>> list_google_calendars(App& app, Text account_id, Text client_id,
                                                                Text client_secret) {
-  return with_error_text(fetch_google_calendar_list(TRY(authorize(app.google, account_id, {client_id, client_secret}))));
+  return with_error_text(
+      fetch_google_calendar_list(TRY(authorize(app.google, account_id, {client_id, client_secret}))));
 }
 
 Result<GoogleSyncResult> sync_google_calendar(App& app, Text account_id, Text client_id, Text client_secret,

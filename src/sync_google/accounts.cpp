@@ -40,7 +40,8 @@ void take_tokens(SyncAccount& account, const TokenGrant& grant) {
   account.expires_at = grant.expires_at;
 }
 
-Result<TokenGrant> refresh_tokens(const GoogleServices& services, const SyncAccount& account, const OAuthClient& given) {
+Result<TokenGrant> refresh_tokens(const GoogleServices& services, const SyncAccount& account,
+                                  const OAuthClient& given) {
   if (services.db.kv_get(auth_mode_key(account.id)).value_or(std::nullopt) == broker_mode) {
     return refresh_through_broker(services, account.refresh_token);
   }

@@ -42,7 +42,8 @@ void GoogleAutoSync::tick() {
   if (json::bool_member(settings, "google_auto_sync") == false) return;
   if (last_pass_ && uptime_() - *last_pass_ < interval_of(settings) + back_off_) return;
 
-  const OAuthClient client{json::text_member(settings, "google_client_id").value_or(""), google_client_secret(settings)};
+  const OAuthClient client{json::text_member(settings, "google_client_id").value_or(""),
+                           google_client_secret(settings)};
   bool failed = false;
   for (const SyncAccount& account : *accounts) {
     const auto result = run_google_sync(services_, account.id, client, options_of(settings));

@@ -55,7 +55,8 @@ class Pull {
         continue;
       }
       bool removed = false;
-      const auto outcome = run_.db.transaction([&] { return cancel(vanished).map([&](bool gone) { removed = gone; }); });
+      const auto outcome =
+          run_.db.transaction([&] { return cancel(vanished).map([&](bool gone) { removed = gone; }); });
       run_.counts.deleted += outcome && removed;
       if (outcome) continue;
       run_.warnings.push_back(
@@ -94,7 +95,8 @@ class Pull {
     run_.vanished.erase(remote);
 
     bool saved = false;
-    const auto outcome = run_.db.transaction([&] { return take_live(item, remote).map([&](bool any) { saved = any; }); });
+    const auto outcome =
+        run_.db.transaction([&] { return take_live(item, remote).map([&](bool any) { saved = any; }); });
     run_.counts.pulled += outcome && saved;
     if (outcome) return;
     run_.warnings.push_back(fmt::format("Không thể lưu sự kiện '{}' tải từ Google: {}",
@@ -142,7 +144,8 @@ class Pull {
     const auto local = TRY(run_.db.find_event(event_id));
     if (stored && !run_.may_take_over(*stored)) return false;
     EventLink link = link_to(remote, stored.value_or(EventLink{.event_id = event_id}));
-    const bool relinked = !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
+    const bool relinked =
+        !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
 
     if (stored && !local) {  // deleted since the run began
       if (relinked) to_read_again_.insert(remote.calendar_id);

@@ -66,7 +66,8 @@ struct Creation {
 };
 
 // Writes down what is about to be sent, for the case that the reply never comes.
-Result<std::optional<Creation>> begin_creation(CalendarRun& run, const std::string& event_id, const std::string& target) {
+Result<std::optional<Creation>> begin_creation(CalendarRun& run, const std::string& event_id,
+                                               const std::string& target) {
   auto event = TRY(find_pushable_event(run.db, event_id));
   if (!event || !is_blank(event->google_event_id)) return std::nullopt;
   const auto stored = TRY(find_link(run.db, event_id));
@@ -102,7 +103,8 @@ Result<void> send_creation(CalendarRun& run, Creation creation) {
     return send_edit(run, std::move(link));
   }
   if (status == 409 || (reply && reply->is_success())) {
-    if (status != 409) link.google_event_id = json::text_member(lenient_json(*reply), "id").value_or(link.google_event_id);
+    if (status != 409)
+      link.google_event_id = json::text_member(lenient_json(*reply), "id").value_or(link.google_event_id);
     note_accepted(run, std::move(link), event);
     return {};
   }

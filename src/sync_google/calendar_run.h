@@ -45,7 +45,9 @@ struct CalendarRun {
 
   bool owns(const EventLink& link) const { return link.account_id.empty() || link.account_id == account_id; }
   // An account that has been disconnected leaves its events to whoever else can see them.
-  bool may_take_over(const EventLink& link) const { return owns(link) || !connected_accounts.contains(link.account_id); }
+  bool may_take_over(const EventLink& link) const {
+    return owns(link) || !connected_accounts.contains(link.account_id);
+  }
 
   // Notes a failed request as a warning. Only a 401 is an error, which ends the run.
   template <typename T>

@@ -17,7 +17,8 @@ Result<CalendarCounts> sync_google_calendar_events(const GoogleServices& service
   const std::string& target = primary != calendars.end() ? *primary : calendars.front();
   SyncTokens tokens = json::from_text<SyncTokens>(account.sync_token).value_or(SyncTokens());
 
-  CalendarRun run{.db = services.db, .clock = services.clock, .http = http, .account_id = account.id, .warnings = warnings};
+  CalendarRun run{
+      .db = services.db, .clock = services.clock, .http = http, .account_id = account.id, .warnings = warnings};
   for (const SyncAccount& connected : TRY(run.db.list_sync_accounts())) run.connected_accounts.insert(connected.id);
   const auto send_what_is_owed = [&]() -> Result<void> {
     TRY(reconcile_links(run.db, run.clock, account.last_sync_at));

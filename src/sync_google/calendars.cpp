@@ -13,11 +13,10 @@ GoogleResult<std::vector<GoogleCalendarEntry>> fetch_google_calendar_list(const 
                            reconnect_text};
   std::vector<GoogleCalendarEntry> entries;
   for (const json::Value& item : TRY(http.list_items(url, texts))) {
-    GoogleCalendarEntry entry{json::text_member(item, "id").value_or(""),
-                              json::text_member(item, "summary").value_or("Lịch Google"),
-                              json::text_member(item, "backgroundColor").value_or("#38bdf8"),
-                              json::bool_member(item, "primary").value_or(false),
-                              json::text_member(item, "accessRole").value_or("reader")};
+    GoogleCalendarEntry entry{
+        json::text_member(item, "id").value_or(""), json::text_member(item, "summary").value_or("Lịch Google"),
+        json::text_member(item, "backgroundColor").value_or("#38bdf8"),
+        json::bool_member(item, "primary").value_or(false), json::text_member(item, "accessRole").value_or("reader")};
     if (!entry.id.empty()) entries.push_back(std::move(entry));
   }
   return entries;

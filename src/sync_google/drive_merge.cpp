@@ -125,7 +125,8 @@ Result<DriveMerge> merge_drive_payload(Database& db, const Clock& clock, std::op
   DriveMerge merge{.merged = {.version = std::string(product::version), .updated_at = clock.timestamp()}};
   TRY(db.transaction([&]() -> Result<void> {
     DriveDeletedIds& deleted = merge.merged.deleted;
-    deleted = merge_deleted_ids(TRY(db.load_drive_deleted_ids()), remote ? remote->deleted : DriveDeletedIds(), clock.now());
+    deleted =
+        merge_deleted_ids(TRY(db.load_drive_deleted_ids()), remote ? remote->deleted : DriveDeletedIds(), clock.now());
     if (remote) {
       TRY(apply_deletions(db, deleted));
       merge.notes_taken = TRY(take_notes(db, remote->notes, deleted));

@@ -20,7 +20,8 @@ GoogleResult<std::optional<std::string>> find_file(const GoogleHttp& http) {
   const std::string url =
       fmt::format("{}/drive/v3/files?spaces=appDataFolder&q={}&fields=files(id,modifiedTime)", addresses::google_apis,
                   percent_encode(fmt::format("name='{}' and trashed=false", file_name)));
-  const json::Value found = TRY(successful_json(http.get(url), {"Lỗi kiểm tra Google Drive AppData: {}", read_refused}));
+  const json::Value found =
+      TRY(successful_json(http.get(url), {"Lỗi kiểm tra Google Drive AppData: {}", read_refused}));
   const auto& files = json::array_member(found, "files");
   return files.empty() ? std::nullopt : json::text_member(files.front(), "id");
 }

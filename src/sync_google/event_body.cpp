@@ -37,7 +37,8 @@ std::string zone_name(const CalendarEvent& event, int offset_seconds) {
 
 void write_times(json::Value& body, const CalendarEvent& event, const Clock& clock) {
   if (event.is_all_day) {
-    const bool spans = event.recurrence_type == "once" && !is_blank(event.end_date) && event.end_date > event.start_date;
+    const bool spans =
+        event.recurrence_type == "once" && !is_blank(event.end_date) && event.end_date > event.start_date;
     body["start"] = {{"date", event.start_date}};
     body["end"] = {{"date", shift_date_text(spans ? event.end_date : event.start_date, 1)}};
     return;

@@ -86,7 +86,8 @@ class Mirror {
     TRY(delete_unwanted(items, events, days, today));
     TRY(write_missing_and_outdated(items, days));
     if (!failures_.empty()) {
-      outcome_.warning = fmt::format("Không thể ghi {} mục vào lịch Âm trên Google ({}).", failures_.size(), failures_[0]);
+      outcome_.warning =
+          fmt::format("Không thể ghi {} mục vào lịch Âm trên Google ({}).", failures_.size(), failures_[0]);
     }
     return outcome_;
   }
@@ -121,7 +122,8 @@ class Mirror {
     return {};
   }
 
-  GoogleResult<void> write_missing_and_outdated(const std::vector<json::Value>& items, const std::vector<EventDay>& days) {
+  GoogleResult<void> write_missing_and_outdated(const std::vector<json::Value>& items,
+                                                const std::vector<EventDay>& days) {
     std::map<std::string, const json::Value*> item_by_key;
     for (const json::Value& item : items) item_by_key[*mirror_key_of(item)] = &item;
 

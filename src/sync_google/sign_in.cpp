@@ -76,8 +76,8 @@ Result<std::string> take_code(PendingRequest request, const std::string& state, 
 
 std::string authorization_address(const std::string& client_id, const std::string& redirect,
                                   const std::string& verifier, const std::string& state) {
-  const std::string scope = fmt::format(
-      "{0}/auth/calendar {0}/auth/tasks {0}/auth/drive.appdata openid email profile", addresses::google_apis);
+  const std::string scope = fmt::format("{0}/auth/calendar {0}/auth/tasks {0}/auth/drive.appdata openid email profile",
+                                        addresses::google_apis);
   return fmt::format(
       "{}/o/oauth2/v2/auth?client_id={}&redirect_uri={}&response_type=code&scope={}&access_type=offline"
       "&prompt=select_account%20consent&include_granted_scopes=true&code_challenge={}&code_challenge_method=S256"
@@ -114,7 +114,8 @@ Result<SyncAccount> google_loopback_sign_in(const GoogleServices& services, cons
   const Instant start = services.clock.now();
   const auto opened = browser.open(authorization_address(client.id, redirect, verifier, state));
   if (!opened) return fail("Không thể mở trình duyệt đăng nhập Google: {}", opened.error());
-  const std::string code = TRY(take_code(TRY(wait_for_callback(services, *listener, rules, start)), state, rules, browser));
+  const std::string code =
+      TRY(take_code(TRY(wait_for_callback(services, *listener, rules, start)), state, rules, browser));
 
   const FormFields fields{{"code", code},
                           {"client_id", client.id},
@@ -142,7 +143,8 @@ Result<SyncAccount> google_broker_sign_in(const GoogleServices& services, const 
   if (const auto opened = browser.open(address); !opened) {
     return fail("Không thể mở trình duyệt ngoài: {}", opened.error());
   }
-  const std::string code = TRY(take_code(TRY(wait_for_callback(services, *listener, rules, start)), state, rules, browser));
+  const std::string code =
+      TRY(take_code(TRY(wait_for_callback(services, *listener, rules, start)), state, rules, browser));
 
   const BrokerGrant grant = TRY(exchange_bridge_code(services, code));
   return save_signed_in_account(services, SignInRoute::Broker, grant.profile, grant.tokens);
@@ -153,7 +155,8 @@ Result<SyncAccount> google_broker_sign_in(const GoogleServices& services, const 
 Result<SyncAccount> connect_google_account(const GoogleServices& services, const OAuthClient& client,
                                            const SignInBrowser& browser) {
   const auto own_client = require_oauth_client(client);
-  return own_client ? google_loopback_sign_in(services, *own_client, browser) : google_broker_sign_in(services, browser);
+  return own_client ? google_loopback_sign_in(services, *own_client, browser)
+                    : google_broker_sign_in(services, browser);
 }
 
 }  // namespace orvane

@@ -16,10 +16,10 @@ namespace {
 std::string summary_of(const GoogleSyncResult& result) {
   const std::string drive =
       result.drive_uploaded ? fmt::format("đã đồng bộ (+{})", result.drive_notes_merged) : "chưa đồng bộ";
-  std::string message = fmt::format(
-      "Đồng bộ hoàn tất ({}): Lịch +{}/↑{}/-{}, Âm lịch +{}, Tasks/Keep {} ({} từ Keep), Drive Ghi chú {}.",
-      result.email, result.pulled, result.pushed, result.deleted, result.lunar_exported, result.tasks_synced,
-      result.keep_reminders_count, drive);
+  std::string message =
+      fmt::format("Đồng bộ hoàn tất ({}): Lịch +{}/↑{}/-{}, Âm lịch +{}, Tasks/Keep {} ({} từ Keep), Drive Ghi chú {}.",
+                  result.email, result.pulled, result.pushed, result.deleted, result.lunar_exported,
+                  result.tasks_synced, result.keep_reminders_count, drive);
   if (!result.warnings.empty()) message += " Cảnh báo: " + join(result.warnings, " | ");
   return message;
 }

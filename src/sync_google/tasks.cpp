@@ -121,7 +121,8 @@ Result<GoogleTaskItem> push_new_google_task(const GoogleServices& services, cons
   if (!is_blank(task.due_date)) body["due"] = fmt::format("{}T00:00:00.000Z", trim(task.due_date));
 
   const FailureTexts texts{"Không thể tạo Google Task: {}", "Google Tasks từ chối tạo việc mới (HTTP {}).", ""};
-  const json::Value reply = TRY(with_error_text(successful_json(http.post(tasks_api("lists/@default/tasks"), body), texts)));
+  const json::Value reply =
+      TRY(with_error_text(successful_json(http.post(tasks_api("lists/@default/tasks"), body), texts)));
   if (!json::text_member(reply, "id")) return fail("Google Tasks không trả về ID: {}", json::to_text(reply));
 
   const GoogleTaskItem as_given{.account_id = account_id,
@@ -142,7 +143,8 @@ Result<GoogleTaskItem> push_google_task_status(const GoogleServices& services, c
   task->status = completed ? "completed" : open_status;
   json::Value body{{"status", task->status}};
   if (!completed) body["completed"] = nullptr;
-  const FailureTexts texts{"Không thể cập nhật trạng thái Google Task: {}", "Google Tasks từ chối cập nhật (HTTP {})", ""};
+  const FailureTexts texts{"Không thể cập nhật trạng thái Google Task: {}", "Google Tasks từ chối cập nhật (HTTP {})",
+                           ""};
   TRY(with_error_text(successful_body(http.patch(task_url(*task), body), texts)));
 
   task->updated_at = services.clock.timestamp();

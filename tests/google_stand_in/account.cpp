@@ -91,7 +91,8 @@ ServerReply Account::answer_tasks(Call& call) {
   auto& tasks = list->tasks;
   if (call.method == "GET" && !names_task) {
     auto shown = tasks;
-    std::erase_if(shown, [&](const json::Value& task) { return task.contains("hidden") && call["showHidden"] != "true"; });
+    std::erase_if(shown,
+                  [&](const json::Value& task) { return task.contains("hidden") && call["showHidden"] != "true"; });
     return reply_with(page_of(shown, call, page_size));
   }
   if (call.method == "POST" && !names_task) {
@@ -114,7 +115,8 @@ ServerReply Account::answer_drive(Call& call) {
   if (call.is("GET /drive/v3/files")) {
     json::Value files = json::Value::array();
     for (const DriveFile& file : drive) {
-      const bool matches = call["spaces"] == "appDataFolder" && call["q"] == "name='" + file.name + "' and trashed=false";
+      const bool matches =
+          call["spaces"] == "appDataFolder" && call["q"] == "name='" + file.name + "' and trashed=false";
       if (matches) files.push_back({{"id", file.id}});
     }
     return reply_with({{"files", files}});

@@ -88,7 +88,10 @@ json::Value Authority::issue(const Grant& grant) {
   const std::string refresh_token = "refresh//" + new_uuid();
   access_tokens_["Bearer " + access] = {grant, Instant{clock_.now().seconds + token_seconds}};
   refresh_tokens_[refresh_token] = grant;
-  return {{"access_token", access}, {"refresh_token", refresh_token}, {"expires_in", token_seconds}, {"scope", grant.scope}};
+  return {{"access_token", access},
+          {"refresh_token", refresh_token},
+          {"expires_in", token_seconds},
+          {"scope", grant.scope}};
 }
 
 const Authority::Grant* Authority::grant_of(const Call& call) const {

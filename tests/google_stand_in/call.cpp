@@ -43,7 +43,8 @@ ServerReply reply_with(const json::Value& body, int status) {
 
 ServerReply api_error(int status, std::string_view message) {
   const json::Value detail{{"domain", "global"}, {"reason", "failed"}, {"message", message}};
-  return reply_with({{"error", {{"errors", json::Value::array({detail})}, {"code", status}, {"message", message}}}}, status);
+  return reply_with({{"error", {{"errors", json::Value::array({detail})}, {"code", status}, {"message", message}}}},
+                    status);
 }
 
 json::Value page_of(const std::vector<json::Value>& items, const Call& call, std::size_t page_size) {

@@ -23,7 +23,8 @@ const std::string deleted = "(deleted)";
 class Convergence : public SyncTest, public testing::WithParamInterface<unsigned> {
  protected:
   Convergence() {
-    for (Computer* computer : computers) computer->options = {.selected_calendars = {"primary", "work"}, .sync_tasks = false};
+    for (Computer* computer : computers)
+      computer->options = {.selected_calendars = {"primary", "work"}, .sync_tasks = false};
     google.an.page_size = 8;
   }
 

@@ -19,7 +19,10 @@ int main() {
   an.add_calendar("vi#holiday@group.v.calendar.google.com", "Ngày lễ ở Việt Nam", "reader");
   an.task_lists.front().tasks = {
       {{"id", "t1"}, {"title", "Đóng tiền điện"}, {"notes", "Mã khách hàng PD0412"}, {"due", due_in(-2)}},
-      {{"id", "t2"}, {"title", "Mua hoa cúng rằm"}, {"due", due_in(1)}, {"webViewLink", "https://keep.google.com/#NOTE/1"}},
+      {{"id", "t2"},
+       {"title", "Mua hoa cúng rằm"},
+       {"due", due_in(1)},
+       {"webViewLink", "https://keep.google.com/#NOTE/1"}},
       {{"id", "t3"}, {"title", "Gia hạn hộ chiếu"}, {"status", "completed"}, {"hidden", true}}};
 
   std::puts(google.origin().c_str());

@@ -3,7 +3,8 @@ import { once } from "node:events";
 import { resolve } from "node:path";
 import { createInterface } from "node:readline";
 
-const DRIVER = process.env.ORVANE_HEADLESS ?? resolve(import.meta.dirname, "../../../build/release/orvane-headless");
+export const DRIVER =
+  process.env.ORVANE_HEADLESS ?? resolve(import.meta.dirname, "../../../build/release/orvane-headless");
 
 export type Answer = { ok: unknown } | { error: string };
 export type Broadcast = { event: string; payload: unknown };

@@ -5,9 +5,11 @@ import {
   DatabaseBackup,
   Hourglass,
   LayoutGrid,
+  ListChecks,
   type LucideIcon,
   PartyPopper,
   Quote,
+  RefreshCw,
   SettingsIcon,
   Sparkle,
   StickyNote,
@@ -24,6 +26,8 @@ import { Notes } from "./notes/Notes";
 import { Quotations } from "./quotations/Quotations";
 import type { SectionProps } from "./route";
 import { Settings } from "./settings/Settings";
+import { Sync } from "./sync/Sync";
+import { Tasks } from "./tasks/Tasks";
 import { Widgets } from "./widgets/Widgets";
 
 export interface HubSection {
@@ -51,7 +55,7 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     label: "Sổ tay",
     sections: [
       { id: "notes", label: "Ghi chú", icon: StickyNote, view: Notes },
-      // Notes, tasks, quotations, contacts.
+      { id: "tasks", label: "Việc cần làm", icon: ListChecks, view: Tasks },
       { id: "quotations", label: "Danh ngôn", icon: Quote, view: Quotations },
       { id: "contacts", label: "Danh bạ", icon: BookUser, view: Contacts },
     ],
@@ -66,7 +70,7 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
   {
     label: "Hệ thống",
     sections: [
-      // Sync, data, settings.
+      { id: "sync", label: "Đồng bộ Google", icon: RefreshCw, view: Sync },
       { id: "data", label: "Dữ liệu", icon: DatabaseBackup, view: Data },
       { id: "settings", label: "Cài đặt", icon: SettingsIcon, view: Settings },
     ],

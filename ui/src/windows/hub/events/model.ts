@@ -101,8 +101,8 @@ export function mergeEdit(original: CalendarEvent, draft: CalendarEvent, stored?
   const changes = changedFields(original, draft);
   // Its old id is marked as deleted, so the next sync would remove it again.
   const base = stored ?? { ...original, id: "", google_event_id: "", google_calendar_id: "", created_at: "" };
-  // An imported rule would win over the new recurrence when the event goes to Google or into a file.
-  const ruleChanged = "recurrence_type" in changes || "weekdays" in changes || "calendar_type" in changes;
+  // An imported rule lends its INTERVAL to what goes to Google or into a file: right for new weekdays, not a new kind.
+  const ruleChanged = "recurrence_type" in changes || "calendar_type" in changes;
   const merged = { ...base, ...changes, ...(ruleChanged && { rrule: "" }) };
   const link = changes.meeting_url?.trim();
   if (link) merged.meeting_url = /^[a-z][\w+.-]*:/i.test(link) ? link : `https://${link}`;
