@@ -13,6 +13,8 @@ export default defineConfig({
     reportCompressedSize: false,
     rollupOptions: {
       output: {
+        // One file for what every window uses: fewer requests at start, and its styles always come before a page's.
+        manualChunks: (id) => (/node_modules|\/src\/(api|controls|lib|theme)\//.test(id) ? "shared" : undefined),
         assetFileNames: ({ names }) =>
           names[0]?.endsWith(".woff2") ? "fonts/[name][extname]" : "assets/[name]-[hash][extname]",
       },

@@ -1,6 +1,6 @@
 import { Copy, Minus, Square, X } from "lucide-preact";
-import type { ComponentChildren } from "preact";
-import { useEffect, useState } from "preact/hooks";
+import type { ComponentChildren, RefObject } from "preact";
+import { useEffect, useRef, useState } from "preact/hooks";
 import { dragWindow, thisWindow } from "../../api/window";
 import { IconButton } from "../../controls";
 
@@ -16,12 +16,27 @@ function useMaximized() {
   return maximized;
 }
 
+/** An open dialog covers the bar too, but the window should still move by it. */
+function useDragThroughDialogs(bar: RefObject<HTMLElement | null>) {
+  useEffect(() => {
+    function drag(event: MouseEvent) {
+      const overBar = event.clientY < (bar.current?.offsetHeight ?? 0);
+      if (overBar && event.button === 0 && (event.target as Element).matches(".dialog-scrim"))
+        void thisWindow.startDrag();
+    }
+    addEventListener("mousedown", drag, true);
+    return () => removeEventListener("mousedown", drag, true);
+  }, []);
+}
+
 export function TitleBar({ children }: { children?: ComponentChildren }) {
+  const bar = useRef<HTMLElement>(null);
+  useDragThroughDialogs(bar);
   const maximized = useMaximized();
   const maximizeOnBar = (event: MouseEvent) =>
     (event.target as Element).closest("button, [data-no-drag]") || thisWindow.toggleMaximize();
   return (
-    <header class="title-bar" onMouseDown={dragWindow} onDblClick={maximizeOnBar}>
+    <header ref={bar} class="title-bar" onMouseDown={dragWindow} onDblClick={maximizeOnBar}>
       <div class="brand">
         <img src="/brand-logo.png" alt="" width={26} height={26} draggable={false} />
         <span>

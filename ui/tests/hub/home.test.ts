@@ -1,0 +1,74 @@
+import { expect, test } from "vitest";
+import { expectText } from "../support/inspect";
+import { anEvent } from "../support/records";
+import { button, day, dialog, field, openHub } from "./hub";
+
+test("the month is read and worked by keyboard alone", async () => {
+  const { page } = await openHub({}, async (app) => {
+    for (const title of ["Một", "Hai", "Ba", "Bốn", "Năm", "Sáu"]) {
+      await app.call("save_event", { event: anEvent({ title, start_date: "2025-01-30" }) });
+    }
+  });
+  const panel = page.getByRole("complementary");
+  const focused = () => page.evaluate(() => (document.activeElement as HTMLElement).dataset.date);
+  expect(await page.getByRole("grid").locator("[tabindex='0']").count()).toBe(1);
+
+  await day(page, "2025-03-12").focus();
+  for (const key of ["PageUp", "ArrowUp", "ArrowUp"]) await page.keyboard.press(key);
+  await expect.poll(focused).toBe("2025-01-29");
+  for (const text of [
+    "Mùng 1 tháng Giêng năm Ất Tỵ",
+    "Mùng 1 Tết Nguyên Đán",
+    "Tư Mệnh Hoàng Đạo",
+    "Trực Thu",
+    "Đại An",
+  ]) {
+    await expectText(panel, text);
+  }
+  await expectText(day(page, "2025-01-29"), "1/1");
+  await expectText(day(page, "2025-02-03"), "Lập xuân");
+  await expectText(day(page, "2025-01-30"), /\+\d$/);
+
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Enter");
+  const opened = dialog(page, "Thứ năm, 30/01/2025");
+  await expect.poll(() => opened.getByRole("listitem").count()).toBe(6);
+
+  // Esc takes off one layer at a time and hands the focus back.
+  await page.keyboard.press("Enter");
+  await dialog(page, "Sự kiện mới").waitFor();
+  await page.keyboard.press("Escape");
+  await dialog(page, "Sự kiện mới").waitFor({ state: "detached" });
+  expect(await opened.isVisible()).toBe(true);
+  await page.keyboard.press("Escape");
+  await expect.poll(focused).toBe("2025-01-30");
+});
+
+test("any month from 1800 to 2200 is reached, and none beyond", async () => {
+  const { app, page } = await openHub();
+  await button(page, "Tháng 3, 2025").click();
+  await field(page, "Năm").fill("1800");
+  await button(page, "Tháng 1").click();
+  await day(page, "1800-01-01").click();
+  await page.keyboard.press("ArrowLeft");
+  await expectText(page.getByRole("complementary"), "Kỷ Mùi");
+  expect(await day(page, "1800-01-01").getAttribute("aria-selected")).toBe("true");
+  expect(await button(page, "Tháng trước").isDisabled()).toBe(true);
+
+  app.broadcast("hub-navigate", "home?date=2200-12-31");
+  await day(page, "2200-12-31").waitFor();
+  expect(await button(page, "Tháng sau").isDisabled()).toBe(true);
+
+  app.broadcast("hub-navigate", "home?date=2025-07-25");
+  await expectText(day(page, "2025-07-25"), "1/6N");
+});
+
+test("today turns over at midnight, also after sleep", async () => {
+  const { page } = await openHub();
+  await page.clock.setSystemTime(new Date("2025-04-01T00:00:10"));
+  await page.clock.runFor(60_000);
+  await expect
+    .poll(() => page.locator("[aria-current=date][aria-selected=true]").getAttribute("data-date"))
+    .toBe("2025-04-01");
+  await expectText(page.getByRole("region", { name: "Sắp tới" }), "Giỗ Tổ Hùng Vương");
+});
