@@ -38,7 +38,7 @@ function Names({ day, events, lines }: Pick<DayCellProps, "day" | "lines"> & { e
   const shown = (day?.dayOff ? [...marks, ...own, ...term] : [...own, ...marks, ...term]).slice(0, lines);
   const more = marks.length + events.length + term.length - shown.length;
   return shown.map(({ text, kind, color }, index) => (
-    <div class="day-line">
+    <div class="day-line" aria-hidden="true">
       <span class={cx("ellipsis", kind)} style={color && { "--tint": channels(color) }}>
         {text}
       </span>
@@ -67,10 +67,10 @@ export function DayCell({ date, day, events = [], selected, outside, autofocus, 
       autofocus={autofocus}
       aria-selected={selected}
       aria-current={date === today() ? "date" : undefined}
-      aria-label={description}
       title={description}
     >
-      <div class="day-numbers">
+      <span class="visually-hidden">{description}</span>
+      <div class="day-numbers" aria-hidden="true">
         <span class="day-solar">{splitIso(date).day}</span>
         {info?.hoang_dao_day && <i class="good-day-mark" />}
         <span class={cx("day-lunar", (info?.lunar_day === 1 || info?.lunar_day === 15) && "day-moon")}>
