@@ -41,6 +41,7 @@ PageWindow::PageWindow(WindowGroup& group, WindowOptions wanted)
   connect<&PageWindow::on_configure>(window_, "configure-event", this);
   connect<&PageWindow::on_focus_change>(window_, "focus-in-event", this);
   connect<&PageWindow::on_focus_change>(window_, "focus-out-event", this);
+  connect<&PageWindow::on_possibly_raised>(window_, "map-event", this);
   load_page();
   group_.windows.push_back(this);
 
@@ -68,6 +69,7 @@ void PageWindow::load_page() {
       std::make_unique<Content>(*this, options_.remote ? group_.contexts.remote() : group_.contexts.own(), related);
   GtkWidget* view = content_->page.widget();
   connect<&PageWindow::on_web_process_ended>(view, "web-process-terminated", this);
+  connect<&PageWindow::on_possibly_raised>(view, "button-press-event", this);
   gtk_container_add(GTK_CONTAINER(window_), view);
   gtk_widget_show(view);
   gtk_widget_grab_focus(view);
@@ -112,9 +114,8 @@ NativeWindow PageWindow::native_handle() {
 // The window manager forgets a hidden window, so each showing says again where and how it lies.
 void PageWindow::show() {
   if (gtk_widget_get_visible(widget())) return;
-  const GdkWindowTypeHint type = gtk_window_get_type_hint(window_);
-  if (type == GDK_WINDOW_TYPE_HINT_DOCK || type == GDK_WINDOW_TYPE_HINT_DESKTOP) gtk_window_stick(window_);
-  gtk_window_set_keep_below(window_, type == GDK_WINDOW_TYPE_HINT_DOCK);
+  if (is_dock(window_) || options_.wallpaper) gtk_window_stick(window_);
+  gtk_window_set_keep_below(window_, is_dock(window_));
   gtk_window_set_keep_above(window_, always_on_top_);
   gtk_widget_show(widget());
 }
@@ -169,12 +170,22 @@ void PageWindow::set_skip_taskbar(bool skip) {
 void PageWindow::set_widget_layer(WidgetLayer layer) {
   set_always_on_top(layer == WidgetLayer::Topmost);
   const auto type = layer == WidgetLayer::Desktop ? GDK_WINDOW_TYPE_HINT_DOCK : GDK_WINDOW_TYPE_HINT_NORMAL;
-  if (type == gtk_window_get_type_hint(window_)) return;
+  if (type == gtk_window_get_type_hint(window_)) return sink_if_dock();
   // The window manager reads the type only when a window appears.
   const bool was_visible = gtk_widget_get_visible(widget());
   hide();
   gtk_window_set_type_hint(window_, type);
   if (was_visible) show();
+}
+
+// Some window managers put such a dock among the ordinary windows, and raise it when it appears or is clicked.
+void PageWindow::sink_if_dock() {
+  if (is_dock(window_) && gtk_widget_get_mapped(widget())) gdk_window_lower(gtk_widget_get_window(widget()));
+}
+
+gboolean PageWindow::on_possibly_raised(GdkEvent*) {
+  sink_if_dock();
+  return FALSE;
 }
 
 gboolean PageWindow::on_close_request(GdkEvent*) {

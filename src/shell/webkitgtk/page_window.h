@@ -51,6 +51,8 @@ class PageWindow final : public Window {
 
   GtkWidget* widget() const { return GTK_WIDGET(window_); }
   void load_page();
+  void sink_if_dock();
+  gboolean on_possibly_raised(GdkEvent* event);
   void on_web_process_ended(WebKitWebProcessTerminationReason reason);
   gboolean on_close_request(GdkEvent* event);
   gboolean on_configure(GdkEvent* event);

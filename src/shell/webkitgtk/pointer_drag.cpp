@@ -21,6 +21,10 @@ constexpr EdgeMotion edge_motions[] = {{GDK_WINDOW_EDGE_NORTH, 0, -1}, {GDK_WIND
 
 }  // namespace
 
+bool is_dock(GtkWindow* window) {
+  return gtk_window_get_type_hint(window) == GDK_WINDOW_TYPE_HINT_DOCK;
+}
+
 Rect place_of(GtkWindow* window) {
   Rect place;
   gtk_window_get_position(window, &place.x, &place.y);
@@ -43,7 +47,7 @@ void PointerDrag::start(std::optional<Edge> edge) {
   // The page's call comes a moment after the press. Were the button up by now, the window would stick to the pointer.
   if (!(buttons & GDK_BUTTON1_MASK)) return;
 
-  if (is_dock()) {
+  if (is_dock(window_)) {
     following_ = true;
     edge_ = edge;
     follow(pointer);
@@ -73,7 +77,7 @@ gboolean PointerDrag::on_press(GdkEventButton* event) {
   pressed_at_ = {round_to_i32(event->x_root), round_to_i32(event->y_root)};
   press_time_ = event->time;
   window_at_press_ = place_of(window_);
-  if (is_dock()) {
+  if (is_dock(window_)) {
     GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(window_));
     GdkDisplay* display = gdk_window_get_display(native);
     gdk_x11_display_error_trap_push(display);  // the window may have been hidden meanwhile

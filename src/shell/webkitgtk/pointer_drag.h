@@ -17,7 +17,6 @@ class PointerDrag {
   void start(std::optional<Edge> edge);
 
  private:
-  bool is_dock() const { return gtk_window_get_type_hint(window_) == GDK_WINDOW_TYPE_HINT_DOCK; }
   void follow(Point pointer);
   gboolean on_press(GdkEventButton* event);
   gboolean on_motion(GdkEventMotion* event);
@@ -32,6 +31,7 @@ class PointerDrag {
   std::optional<Edge> edge_;
 };
 
+bool is_dock(GtkWindow* window);
 // In logical pixels.
 Rect place_of(GtkWindow* window);
 
