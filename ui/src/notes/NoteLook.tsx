@@ -16,7 +16,7 @@ export function NoteLook({ session, note }: { session: NoteSession; note: Sticky
   return (
     <>
       <ColorField label="Màu giấy" options={PAPERS} value={note.back_color} onChange={choosePaper} />
-      <div class="row">
+      <div class="row note-type">
         <div class="grow">
           <Select
             label="Phông chữ"

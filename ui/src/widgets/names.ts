@@ -21,7 +21,7 @@ export const WIDGETS = {
   "calendar-month": { name: "Lịch tháng", icon: CalendarDays },
   "calendar-day": { name: "Lịch ngày", icon: CalendarFold },
   "events-list": { name: "Sự kiện sắp tới", icon: CalendarClock },
-  "notes-list": { name: "Danh sách ghi chú", icon: StickyNote },
+  "notes-list": { name: "Sổ ghi chú", icon: StickyNote },
   "popup-bar": { name: "Thanh lối tắt", icon: PanelBottom },
   "system-monitor": { name: "Hệ thống", icon: Activity },
   "clock-analog": { name: "Đồng hồ kim", icon: Clock3 },

@@ -11,7 +11,7 @@ import type { WidgetProps } from "../types";
 import { useRefresh } from "../useRefresh";
 
 /** Longer sayings are set smaller, so that all of one shows. */
-const textSize = (length: number) => Math.min(Math.max(Math.sqrt(135 / length), 0.8), 1.15);
+const textSize = (length: number) => Math.min(Math.max(Math.sqrt(135 / length), 0.8), 1.3);
 
 export function Quotation({ settings }: WidgetProps) {
   const lang = appSettings.value.quotation_lang === "en" ? "en" : "vi";

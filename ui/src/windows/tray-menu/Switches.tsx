@@ -1,4 +1,4 @@
-import { SkipForward } from "lucide-preact";
+import { Ellipsis, SkipForward } from "lucide-preact";
 import { useQuery } from "../../api/hooks";
 import {
   getLiveWallpaperStatus,
@@ -13,7 +13,7 @@ import { moveFocus } from "../../lib/keys";
 import { WIDGETS } from "../../widgets/names";
 import { changeWidget, useWidgets } from "../../widgets/store";
 
-export function WidgetSwitches() {
+export function WidgetSwitches({ onConfigure }: { onConfigure: () => void }) {
   const configs = useWidgets().data;
   return (
     <div class="tray-widgets" role="group" aria-label="Widget" onKeyDown={(event) => moveFocus(event, "button")}>
@@ -23,13 +23,14 @@ export function WidgetSwitches() {
           <IconButton
             key={id}
             icon={icon}
-            label={name}
+            label={`Widget ${name}`}
             pressed={enabled}
             tabIndex={index === 0 ? 0 : -1}
             onClick={() => attempt(changeWidget(id, { enabled: !enabled }))}
           />
         );
       })}
+      <IconButton icon={Ellipsis} label="Cài đặt widget" tabIndex={-1} onClick={onConfigure} />
     </div>
   );
 }

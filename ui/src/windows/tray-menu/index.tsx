@@ -18,7 +18,7 @@ import { openNewNote } from "../../notes/store";
 import { WallpaperSwitch, WidgetSwitches } from "./Switches";
 
 const DAYS_AHEAD = 30;
-const EVENTS_SHOWN = 2;
+const EVENTS_SHOWN = 3;
 
 const leaveFor = async (work: Promise<unknown>) => (await attempt(work)) && thisWindow.hide();
 const showInHub = (place: string) => leaveFor(openHubSection(place));
@@ -83,7 +83,7 @@ export default function TrayMenuWindow() {
           Ghi chú mới
         </Button>
       </div>
-      <WidgetSwitches />
+      <WidgetSwitches onConfigure={() => showInHub("widgets")} />
       <WallpaperSwitch onChoose={() => showInHub("wallpaper")} />
       <footer class="row">
         <Button variant="primary" class="grow" icon={CalendarDays} onClick={() => showInHub("home")}>
