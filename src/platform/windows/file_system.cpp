@@ -1,0 +1,55 @@
+#include "platform/file_system.h"
+
+#include <io.h>
+
+#include "platform/system_files.h"
+#include "platform/windows/win32.h"
+
+namespace orvane {
+
+// Works for folders too, and for files that others hold open.
+static Handle open_to_ask(const Path& path, DWORD flags = 0) {
+  const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+  return Handle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+std::FILE* system_files::open(const Path& path, std::string_view mode) {
+  return _wfopen(path.c_str(), (to_wide(mode) + L"bN").c_str());
+}
+
+bool system_files::flush_to_disk(std::FILE* file) {
+  return _commit(_fileno(file)) == 0;
+}
+
+Result<void> system_files::rename_durably(const Path& from, const Path& to) {
+  // A virus scanner often holds a file for a moment after it was written.
+  for (int attempt = 1; !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+       ++attempt) {
+    const DWORD error = GetLastError();
+    if (attempt == 5 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return win32_failure(error);
+    Sleep(50);
+  }
+  return {};
+}
+
+// The standard library's own does not resolve links here.
+std::optional<Path> canonical_path(const Path& path) {
+  const Handle file = open_to_ask(path);
+  if (!file) return std::nullopt;
+  std::wstring text(32768, L'\0');
+  text.resize(GetFinalPathNameByHandleW(file.get(), text.data(), static_cast<DWORD>(text.size()), VOLUME_NAME_DOS));
+  if (text.starts_with(LR"(\\?\UNC\)")) return Path(LR"(\\)" + text.substr(8));
+  if (text.starts_with(LR"(\\?\)")) return Path(text.substr(4));
+  return std::nullopt;
+}
+
+// Other reparse points, such as the files of a cloud drive, are ordinary files.
+bool is_link(const Path& path) {
+  const Handle file = open_to_ask(path, FILE_FLAG_OPEN_REPARSE_POINT);
+  FILE_ATTRIBUTE_TAG_INFO info{};
+  return file && GetFileInformationByHandleEx(file.get(), FileAttributeTagInfo, &info, sizeof info) &&
+         (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(info.ReparseTag);
+}
+
+}  // namespace orvane
