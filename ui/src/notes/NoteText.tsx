@@ -96,7 +96,7 @@ export function NoteText({ content, onChange, handle }: NoteTextProps) {
         }}
       />
       {hasItems && (
-        <div class={cx("note-text", editing && "note-text-unseen")} onClick={onLineClick}>
+        <div class={cx("note-text selectable", editing && "note-text-unseen")} onClick={onLineClick}>
           {lines.map(({ text, done }, index) => (
             <p key={index} class="note-line" data-line={index}>
               {done !== undefined && (

@@ -1,5 +1,6 @@
 import { useLayoutEffect, useMemo } from "preact/hooks";
 import { confirm } from "../controls/Dialog";
+import { toastError } from "../controls/toast";
 import { NoteSession } from "./session";
 
 export function useNoteSession(id: string) {
@@ -15,7 +16,8 @@ export function useNoteSession(id: string) {
       removeEventListener("blur", save);
       document.removeEventListener("visibilitychange", save);
       stop();
-      save();
+      // The sheet that would show a failure is gone.
+      void session.save().then((saved) => saved || toastError(session.error.value));
     };
   }, [session]);
 

@@ -61,9 +61,9 @@ function QuoteRow({ quote }: { quote: StockQuote }) {
   );
 }
 
-export function Stocks({ settings, preview }: WidgetProps) {
+export function Stocks({ settings, sample }: WidgetProps) {
   const symbols = cleanSymbols(readOptions(settings, STOCK_OPTIONS).symbols);
-  const query = useQuery(async () => (preview ? SAMPLE : getStockQuotes(symbols)), [symbols.join()]);
+  const query = useQuery(async () => (sample ? SAMPLE : getStockQuotes(symbols)), [symbols.join()]);
   useRefresh(REFRESH_MINUTES, query.reload);
   const fetchedAt = query.data?.find((quote) => !isOffline(quote))?.updated_at.slice(0, 5);
 

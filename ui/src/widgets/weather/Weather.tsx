@@ -94,4 +94,4 @@ function LiveWeather({ settings }: WidgetProps) {
 }
 
 export const Weather = (props: WidgetProps) =>
-  props.preview ? <WeatherReport report={SAMPLE} /> : <LiveWeather {...props} />;
+  props.sample ? <WeatherReport report={SAMPLE} /> : <LiveWeather {...props} />;

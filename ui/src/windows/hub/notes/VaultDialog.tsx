@@ -40,7 +40,12 @@ export function VaultDialog({ onClose }: { onClose: () => void }) {
   }
 
   return (
-    <FormDialog title="Két bảo mật" submitLabel={LABELS[task]} onSubmit={submit} onClose={onClose}>
+    <FormDialog
+      title="Két bảo mật"
+      submitLabel={LABELS[task]}
+      onSubmit={submit}
+      onClose={() => progress === undefined && onClose()}
+    >
       <Loaded query={hasPassword}>
         {(has) => (
           <>

@@ -21,7 +21,7 @@ function WidgetCard({
 }) {
   return (
     <li class="card widget-card">
-      <WidgetPreview kind={kind} config={config} room={[188, 132]} />
+      <WidgetPreview sample kind={kind} config={config} room={[188, 132]} />
       <div class="row">
         <h2 class="grow ellipsis">{kind.name}</h2>
         {config.locked && <Lock class="muted" size={13} role="img" aria-label="Đã khóa vị trí" />}
