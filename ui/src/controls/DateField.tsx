@@ -47,7 +47,7 @@ export function DateField({ lunar, optional, ...props }: DateFieldProps) {
             icon={CalendarDays}
             label={label}
             disabled={props.disabled}
-            onClick={(e) => setAnchor(e.currentTarget)}
+            onClick={(e) => setAnchor(e.currentTarget.parentElement)}
           />
         )}
       </ParsedField>

@@ -21,12 +21,15 @@ const [HEAD, NUMBERS, LINE] = [30, 32, 18];
 
 export const linesThatFit = (gridHeight: number) => Math.max(1, Math.floor(((gridHeight - HEAD) / 6 - NUMBERS) / LINE));
 
+/** In a narrow cell "Ngày Quốc tế Phụ nữ" would be cut before it has said anything. */
+const shortName = (name: string) => name.replace(/^Ngày (.)/, (_, first: string) => first.toUpperCase());
+
 function Names({ day, events, lines }: Pick<DayCellProps, "day" | "lines"> & { events: EventOccurrence[] }) {
   const holidays = day?.holidays ?? [];
   // The international list repeats some Vietnamese days in English.
   const named = holidays.some(isVietnamese) ? holidays.filter(isVietnamese) : holidays;
   const marks = named.map((holiday) => ({
-    text: holiday.name,
+    text: shortName(holiday.name),
     kind: day?.dayOff ? "day-off-name" : "day-holiday",
     color: "",
   }));
@@ -37,10 +40,15 @@ function Names({ day, events, lines }: Pick<DayCellProps, "day" | "lines"> & { e
   // The user's own events come before the days that everybody has, unless it is a day off.
   const shown = (day?.dayOff ? [...marks, ...own, ...term] : [...own, ...marks, ...term]).slice(0, lines);
   const more = marks.length + events.length + term.length - shown.length;
-  return shown.map(({ text, kind, color }, index) => (
+  // Lines that nothing else needs go to a holiday's long name.
+  const spare = lines > shown.length;
+  return shown.map((line, index) => (
     <div class="day-line" aria-hidden="true">
-      <span class={cx("ellipsis", kind)} style={color && { "--tint": channels(color) }}>
-        {text}
+      <span
+        class={cx(line.kind, spare && line === marks[0] ? "day-wrapped" : "ellipsis")}
+        style={line.color && { "--tint": channels(line.color) }}
+      >
+        {line.text}
       </span>
       {more > 0 && index === shown.length - 1 && <b>+{more}</b>}
     </div>

@@ -1,6 +1,7 @@
 import "./Dialog.css";
 import { Trash2, X } from "lucide-preact";
 import { type ComponentChildren, render } from "preact";
+import { useLayoutEffect, useRef } from "preact/hooks";
 import { useAction } from "../api/hooks";
 import { Button, IconButton } from "./Button";
 import { Layer } from "./Layer";
@@ -20,9 +21,19 @@ function DialogFrame(
   props: DialogProps & { dirty?: boolean; error?: string; onSubmit?: (form: HTMLFormElement) => void },
 ) {
   const { title, onClose, width = 460, footer, dirty, error, onSubmit, children } = props;
+  const ref = useRef<HTMLFormElement>(null);
+
+  // Centred once. From then on it grows downwards, so that a control does not move away from under the pointer.
+  useLayoutEffect(() => {
+    const scrim = ref.current?.parentElement;
+    const above = scrim && getComputedStyle(scrim, "::before").height;
+    if (above) scrim.style.setProperty("--above", `0 1000 ${above}`);
+  }, []);
+
   return (
     <Layer class="dialog-scrim" label={title} onClose={onClose}>
       <form
+        ref={ref}
         class="dialog"
         style={{ width: `${width}px` }}
         data-dirty={dirty}

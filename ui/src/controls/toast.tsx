@@ -25,7 +25,7 @@ function Toasts({ owner }: { owner?: symbol }) {
     <div class="toasts" aria-live="polite">
       {shown.map((toast) => (
         <div key={toast.text} class="toast" role={toast.failed ? "alert" : undefined} onClick={() => dismiss(toast)}>
-          {toast.failed ? <CircleAlert class="toast-failed" size={16} /> : <CircleCheck size={16} />}
+          {toast.failed ? <CircleAlert size={16} /> : <CircleCheck size={16} />}
           <span>{toast.text}</span>
         </div>
       ))}

@@ -18,9 +18,7 @@ test("the light presets are those whose windows the core styles as light", () =>
 
 test.each(PRESETS)("$id is readable over a white and a black wallpaper", (preset) => {
   const inks = { text: preset.text, muted: preset.muted, accent: preset.accent, ...signalColors(preset.dark) };
-  const windows = ["#000000", "#ffffff"].map((wallpaper) =>
-    over(parseColor(preset.back), 0.975, parseColor(wallpaper)),
-  );
+  const windows = ["#000000", "#ffffff"].map((wallpaper) => over(parseColor(preset.back), 0.99, parseColor(wallpaper)));
   for (const [name, ink] of Object.entries(inks)) {
     for (const ground of [...windows, parseColor(preset.surface)]) {
       // On a tint of its own colour, as in a badge, which is the worst that a text meets.

@@ -16,14 +16,14 @@ type Row = [id: string, name: string, back: string, surface: string, text: strin
 
 // The core styles window frames as light for exactly these ten ids.
 const LIGHT: Row[] = [
-  ["pearl", "Ngọc trai", "#f4f1ee", "#ffffff", "#26211f", "#625955", "#a3321f"],
+  ["pearl", "Ngọc trai", "#f4f1ee", "#ffffff", "#26211f", "#625955", "#40498f"],
   ["crystal", "Pha lê", "#edf2f9", "#ffffff", "#16202f", "#4f5b6e", "#1a55c4"],
   ["platinum", "Bạch kim", "#efeff1", "#ffffff", "#1c1c21", "#585862", "#3a3f4d"],
   ["sage-mist", "Sương lá", "#ebf1eb", "#fcfefb", "#1a261e", "#4d5d52", "#24643f"],
   ["warm-sand", "Cát ấm", "#f5eee2", "#fffcf6", "#2b2216", "#655742", "#87480a"],
-  ["nordic-ice", "Băng Bắc Âu", "#e9f2f5", "#fcfeff", "#14252c", "#485d66", "#09607a"],
+  ["nordic-ice", "Bắc Âu", "#e9f2f5", "#fcfeff", "#14252c", "#485d66", "#09607a"],
   ["linen-warm", "Vải lanh", "#f4f0e8", "#fffdf9", "#29241d", "#60594d", "#5b5a1c"],
-  ["mica-light", "Mica sáng", "#f0eff7", "#fefdff", "#1f1c30", "#59556f", "#5741c0"],
+  ["mica-light", "Mica", "#f0eff7", "#fefdff", "#1f1c30", "#59556f", "#5741c0"],
   ["ceramic-light", "Men ngọc", "#ecf3f1", "#ffffff", "#152624", "#495e5b", "#0b645b"],
   ["frosted-light", "Hoa đào", "#f8eff2", "#fffdfe", "#2c1c23", "#69535d", "#a52458"],
 ];
@@ -32,7 +32,7 @@ const DARK: Row[] = [
   ["midnight", "Đêm xanh", "#0e1320", "#1a2133", "#edf1f9", "#a6b1c7", "#8ab8ff"],
   ["graphite", "Than chì", "#131315", "#212125", "#f3f3f5", "#b0b0b9", "#dcdce4"],
   ["lacquer", "Sơn mài", "#190f0e", "#291b19", "#f9efe8", "#c3ada3", "#f2b96b"],
-  ["pine", "Rừng thông", "#0c1614", "#172522", "#eaf5f1", "#9fb9b1", "#6fd9b4"],
+  ["pine", "Đại ngàn", "#0c1614", "#172522", "#eaf5f1", "#9fb9b1", "#6fd9b4"],
   ["dusk", "Chiều tím", "#151020", "#231c34", "#f2eefb", "#b5acca", "#c4aaff"],
 ];
 

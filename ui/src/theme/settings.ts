@@ -1,6 +1,13 @@
 import { computed, effect, signal } from "@preact/signals";
 import { listen } from "../api/host";
-import { type AppSettings, asSettings, getSettings, type RenderMode, saveSettings } from "../api/settings";
+import {
+  type AppSettings,
+  asSettings,
+  broadcastSettingsPreview,
+  getSettings,
+  type RenderMode,
+  saveSettings,
+} from "../api/settings";
 import { presetOf, presetProperties } from "./presets";
 
 /** The settings as last broadcast, a theme preview included. A component that reads them follows them. */
@@ -35,16 +42,22 @@ export async function followSettings() {
   effect(applyTheme);
 }
 
-let lastSave: Promise<unknown> = Promise.resolve();
+let lastWrite: Promise<unknown> = Promise.resolve();
 
-/** Writes `patch` onto the freshest stored settings, one save after the other. Rejects with the core's error. */
-export function updateSettings(patch: AppSettings): Promise<unknown> {
-  settings.value = { ...settings.value, ...patch };
-  const save = lastSave.then(async () => {
-    // Left in, the global layer would undo each widget's own layer, lock and opacity at every later save.
-    const { global_z_mode: _applied, ...stored } = await getSettings();
-    await saveSettings({ ...stored, ...patch });
-  });
-  lastSave = save.catch(readStored);
-  return save;
+/** Each write reads the stored settings first, so two must never overlap. */
+function inTurn(write: (stored: AppSettings) => Promise<unknown>) {
+  const written = lastWrite.then(getSettings).then(write);
+  lastWrite = written.catch(readStored);
+  return written;
 }
+
+/** Saves `patch` onto the freshest stored settings. Rejects with the core's error. */
+export function updateSettings(patch: AppSettings) {
+  settings.value = { ...settings.value, ...patch };
+  // Left in, the global layer would undo each widget's own layer, lock and opacity at every later save.
+  return inTurn(({ global_z_mode: _applied, ...stored }) => saveSettings({ ...stored, ...patch }));
+}
+
+/** Shows `patch` in every window without storing it; an empty one ends the preview. */
+export const previewSettings = (patch: AppSettings) =>
+  inTurn((stored) => broadcastSettingsPreview({ ...stored, ...patch }));

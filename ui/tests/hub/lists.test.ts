@@ -55,7 +55,7 @@ test("a lunar holiday of one's own shows on the calendar", async () => {
   await field(form, "Ngày/tháng").fill("30/2");
   await screenshot(page, "hub-holiday-editor");
   await save(form);
-  await expectText(page.getByRole("listitem"), /Hội làng\s+30\/02 âm lịch · Thứ sáu, 28\/03\/2025/);
+  await expectText(page.getByRole("listitem"), /Hội làng\s+Thứ sáu, 28\/03\/2025 · 30\/02 âm lịch/);
   await goTo(page, "Lịch tháng");
   await expectText(day(page, "2025-03-28"), "Hội làng");
 });

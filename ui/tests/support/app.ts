@@ -37,7 +37,10 @@ function labelOf(route: string): string {
  * The test fails if any of its pages logs an error, throws or breaks the content security policy.
  */
 export async function startApp({ reroute, settings }: AppOptions = {}) {
-  browser ??= chromium.launch({ executablePath: process.env.ORVANE_CHROMIUM ?? "/usr/bin/chromium" });
+  browser ??= chromium.launch({
+    ignoreDefaultArgs: ["--hide-scrollbars"],
+    executablePath: process.env.ORVANE_CHROMIUM ?? "/usr/bin/chromium",
+  });
   const context = await (await browser).newContext({ locale: "vi-VN", reducedMotion: "reduce" });
   context.setDefaultTimeout(30_000);
   const origin = await servePages();

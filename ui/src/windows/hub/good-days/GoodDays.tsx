@@ -7,7 +7,7 @@ import { Badge, Button, Card, EmptyState, IconButton, Loaded, MonthNav, RadioGro
 import { today } from "../../../lib/clock";
 import { addMonths, clampDate, formatDate, formatLongDate, splitIso } from "../../../lib/dates";
 import { splitHour } from "../../../lib/days";
-import { details } from "../../../lib/text";
+import { cx, details } from "../../../lib/text";
 import { addEvent } from "../events/editing";
 import { navigate } from "../route";
 import { Converter } from "./Converter";
@@ -25,9 +25,9 @@ const PURPOSES = [
 
 function GoodDay({ day, plan }: { day: AuspiciousDay; plan: string }) {
   const date = day.solar_date;
-  const hours = day.hoang_dao_hours.map(splitHour).map(({ name, span }) => `${name}\u00a0${span}`);
+  const hours = day.hoang_dao_hours.map(splitHour);
   return (
-    <li class="good-day">
+    <li class={cx("good-day", date < today() && "good-day-past")}>
       <button
         type="button"
         class="good-day-leaf"
@@ -52,7 +52,14 @@ function GoodDay({ day, plan }: { day: AuspiciousDay; plan: string }) {
             </li>
           ))}
         </ul>
-        <p class="muted small">Giờ tốt: {hours.join(", ")}</p>
+        <p class="good-day-hours muted small">
+          Giờ tốt:{" "}
+          {hours.map(({ name, span }) => (
+            <span key={name}>
+              {name} {span}
+            </span>
+          ))}
+        </p>
       </div>
       <Badge tone={day.score >= 90 ? "good" : undefined}>{day.score} điểm</Badge>
       <IconButton

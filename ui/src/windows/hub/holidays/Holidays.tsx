@@ -59,7 +59,7 @@ function HolidayRow({ holiday, next, onOpen }: Entry & { onOpen: () => void }) {
     <ListRow
       leading={<HolidayIcon color={holiday.color} festival={holiday.is_festival} />}
       title={holiday.name}
-      subtitle={details(dayOf(holiday), next && formatLongDate(next))}
+      subtitle={details(next && formatLongDate(next), (!next || holiday.calendar_type === "lunar") && dayOf(holiday))}
       onOpen={onOpen}
     >
       {holiday.is_custom && <Badge tone="accent">Của bạn</Badge>}

@@ -27,7 +27,12 @@ export function Upcoming({ onSelect }: { onSelect: (date: string) => void }) {
   const { data: items, error } = useQuery(() => loadUpcoming(from), [from], ["events-changed", "holidays-changed"]);
   return (
     <section class="upcoming" aria-label="Sắp tới">
-      <h2>Sắp tới</h2>
+      <header class="row">
+        <h2 class="grow">Sắp tới</h2>
+        <span>
+          <i class="good-day-mark" /> Ngày hoàng đạo
+        </span>
+      </header>
       {error && <Notice tone="danger">{error}</Notice>}
       {items?.length === 0 && <p class="muted">Hai tháng tới chưa có sự kiện hay ngày lễ nào.</p>}
       <ul>

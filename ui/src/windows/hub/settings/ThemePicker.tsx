@@ -1,20 +1,14 @@
 import "./theme-picker.css";
 import { Check } from "lucide-preact";
 import { useEffect, useRef, useState } from "preact/hooks";
-import { broadcastSettingsPreview, getSettings } from "../../../api/settings";
 import { attempt, RadioGroup } from "../../../controls";
 import { PRESETS, presetProperties } from "../../../theme/presets";
-import { preset, updateSettings } from "../../../theme/settings";
+import { preset, previewSettings, updateSettings } from "../../../theme/settings";
 
 // A pointer that only passes over the swatches must not make every window flash.
 const DWELL_MS = 450;
 
 const OPTIONS = PRESETS.map((option) => ({ ...option, value: option.id, label: option.name }));
-
-/** Shows a preset in every window without storing it; with none, the stored one again. */
-async function show(theme_preset?: string) {
-  await broadcastSettingsPreview({ ...(await getSettings()), ...(theme_preset && { theme_preset }) });
-}
 
 export function ThemePicker() {
   // The stored preset, for as long as another one is being previewed.
@@ -27,7 +21,7 @@ export function ThemePicker() {
     preview.current.timer = setTimeout(() => {
       preview.current.shown = true;
       setStored(chosen);
-      void attempt(show(id));
+      void attempt(previewSettings({ theme_preset: id }));
     }, DWELL_MS);
   }
 
@@ -35,7 +29,7 @@ export function ThemePicker() {
     const { timer, shown } = preview.current;
     clearTimeout(timer);
     preview.current = {};
-    if (shown) void attempt(show()).then(() => preview.current.shown || setStored(undefined));
+    if (shown) void attempt(previewSettings({})).then(() => preview.current.shown || setStored(undefined));
   }
 
   function choose(theme_preset: string) {

@@ -34,7 +34,7 @@ function EventForm({ event }: { event: CalendarEvent }) {
     <FormDialog
       title={event.id ? "Sửa sự kiện" : "Sự kiện mới"}
       width={600}
-      dirty={form.dirty}
+      dirty={form.dirty || (!event.id && !!draft.title)}
       onSubmit={save}
       onDelete={event.id ? () => askToDeleteEvent(event) : undefined}
       onClose={() => {
