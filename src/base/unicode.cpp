@@ -66,4 +66,17 @@ std::string to_lower(std::string_view text) {
   return lower;
 }
 
+static char32_t upper_character(char32_t c) {
+  for (const char32_t capital : {c - 0x20, c - 1}) {
+    if (lower_character(capital) == c) return capital;
+  }
+  return c;
+}
+
+std::string to_upper(std::string_view text) {
+  std::string upper;
+  while (!text.empty()) append_character(upper, upper_character(take_character(text)));
+  return upper;
+}
+
 }  // namespace orvane

@@ -23,7 +23,8 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 // Below U+0020, or U+007F to U+009F.
 bool has_control_character(std::string_view text);
 
-// Covers the Latin letters, which include all of Vietnamese.
+// Both cover the Latin letters, which include all of Vietnamese.
 std::string to_lower(std::string_view text);
+std::string to_upper(std::string_view text);
 
 }  // namespace orvane

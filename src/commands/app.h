@@ -3,6 +3,7 @@
 #include "alarm/alarm_queues.h"
 #include "base/clock.h"
 #include "base/stop_signal.h"
+#include "feeds/system_monitor.h"
 #include "platform/desktop.h"
 #include "shell/shell.h"
 #include "sync_google/services.h"
@@ -28,6 +29,7 @@ struct App : Services {
   StopSignal quitting;
   PendingAlarmQueue pending_alarms;
   SnoozeQueue snoozes;
+  SystemMonitorState system_monitor;
   WindowManager windows{shell, desktop, db, clock, quitting};
   std::mutex google_sync_lock;
   GoogleServices google{db, http, clock, quitting, google_sync_lock};

@@ -2,6 +2,7 @@
 
 #include "commands/command.h"
 #include "db/database.h"
+#include "platform/external_link.h"
 #include "windows_mgr/hub_window.h"
 
 namespace orvane {
@@ -9,6 +10,10 @@ namespace {
 
 WindowsEnv get_windows_env(App& app) {
   return app.desktop.windows_env();
+}
+
+Result<void> open_link(App& app, const std::string& url) {
+  return open_external_url(app.desktop, url);
 }
 
 void open_hub_section(App& app, const std::string& tab) {
@@ -26,6 +31,7 @@ void quit_app(App& app) {
 Commands application_commands() {
   static constexpr Command rows[] = {
       sync_command<get_windows_env>("get_windows_env"),
+      sync_command<open_link>("open_external_url", "url"),
       sync_command<open_hub_section>("open_hub_section", "tab"),
       sync_command<quit_app>("quit_app"),
   };
