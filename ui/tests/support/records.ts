@@ -1,41 +1,7 @@
 import type { CalendarEvent } from "../../src/api/events";
+import { blankEvent } from "../../src/windows/hub/events/model";
 
+/** Without a reminder unless asked, since the core would really ring it. */
 export function anEvent(fields: Partial<CalendarEvent> & Pick<CalendarEvent, "title" | "start_date">): CalendarEvent {
-  return {
-    id: "",
-    description: "",
-    calendar_type: "solar",
-    recurrence_type: "once",
-    leap_rule: "non_leap",
-    end_date: "",
-    event_time: "09:00",
-    duration_minutes: 60,
-    is_all_day: false,
-    months: [],
-    weekdays: [],
-    month_days: [],
-    date_minus: 0,
-    recurring_limit: 0,
-    rrule: "",
-    alert_enabled: false,
-    alert_mode: "before",
-    alert_value: 15,
-    alert_unit: "minute",
-    repeat_notify_count: 1,
-    repeat_notify_interval: 5,
-    icon_key: "event",
-    color: "#38bdf8",
-    location: "",
-    meeting_url: "",
-    timezone: "Asia/Ho_Chi_Minh",
-    email_list: "",
-    mobile_list: "",
-    is_locked: false,
-    google_event_id: "",
-    google_calendar_id: "",
-    attachments: [],
-    created_at: "",
-    updated_at: "",
-    ...fields,
-  };
+  return { ...blankEvent(fields.start_date), alert_enabled: false, ...fields };
 }

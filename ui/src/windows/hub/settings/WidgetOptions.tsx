@@ -2,10 +2,10 @@ import { LayoutGrid } from "lucide-preact";
 import { useState } from "preact/hooks";
 import { useAction, useQuery } from "../../../api/hooks";
 import { listWidgets, type WidgetConfig } from "../../../api/widgets";
-import { Button, Card, Loaded, Notice, Segmented, Slider, Switch, toast } from "../../../controls";
-import { formatPercent } from "../../../lib/text";
+import { Button, Card, Loaded, Notice, Segmented, Switch, toast } from "../../../controls";
 import { updateSettings } from "../../../theme/settings";
 import { LAYERS, layerOf } from "../../../widgets/layers";
+import { OpacitySlider } from "../../../widgets/OpacitySlider";
 
 function OptionsForm({ sample }: { sample?: WidgetConfig }) {
   const [layer, setLayer] = useState(sample ? layerOf(sample) : "desktop");
@@ -21,15 +21,7 @@ function OptionsForm({ sample }: { sample?: WidgetConfig }) {
   return (
     <>
       <Segmented label="Lớp hiển thị" options={LAYERS} value={layer} onChange={setLayer} />
-      <Slider
-        label="Độ đậm của nền"
-        min={0.2}
-        max={1}
-        step={0.01}
-        format={formatPercent}
-        value={opacity}
-        onChange={setOpacity}
-      />
+      <OpacitySlider value={opacity} onChange={setOpacity} />
       <Switch label="Khóa vị trí" value={locked} onChange={setLocked} />
       {error && <Notice tone="danger">{error}</Notice>}
       <Button busy={busy} onClick={() => run(apply)}>

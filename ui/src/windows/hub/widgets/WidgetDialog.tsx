@@ -1,9 +1,9 @@
 import { useState } from "preact/hooks";
 import type { WidgetConfig } from "../../../api/widgets";
-import { attempt, Button, Dialog, FieldGroup, Segmented, Slider, Switch } from "../../../controls";
-import { formatPercent } from "../../../lib/text";
+import { attempt, Button, Dialog, FieldGroup, Segmented, Switch } from "../../../controls";
 import type { WidgetKind } from "../../../widgets/catalog";
 import { LAYERS, layerOf } from "../../../widgets/layers";
+import { OpacitySlider } from "../../../widgets/OpacitySlider";
 import { changeWidget } from "../../../widgets/store";
 import { OPTION_FORMS } from "./optionForms";
 import { WidgetPreview } from "./WidgetPreview";
@@ -44,12 +44,7 @@ export function WidgetDialog({
               onChange={(z_mode) => change({ z_mode })}
             />
           </FieldGroup>
-          <Slider
-            label="Độ đậm của nền"
-            min={0.2}
-            max={1}
-            step={0.02}
-            format={formatPercent}
+          <OpacitySlider
             value={opacity}
             onChange={(value) => setDragged({ opacity: value, from: config.opacity })}
             onCommit={(value) => change({ opacity: value })}
