@@ -74,3 +74,8 @@ export function screenshot(name) {
   mkdirSync(folder, { recursive: true });
   run("import", "-window", "root", `${folder}/${name}.png`);
 }
+
+/** Waits until the window shows text, which takes many shades. */
+export function painted(id) {
+  return until("a painted page", () => Number(run("import", "-silent", "-window", id, "-format", "%k", "info:")) > 150);
+}

@@ -27,6 +27,7 @@ function startProcess(test, program, args, home) {
 }
 
 export const startProgram = (test, home, ...args) => startProcess(test, `${built}/orvane`, args, home);
+export const startDragSource = (test, file) => startProcess(test, `${built}/orvane-drag-source`, [file], newHome());
 
 async function freePort() {
   const server = createServer().listen(0, "127.0.0.1");
@@ -43,7 +44,7 @@ export async function startAutomated(test, home = newHome()) {
   const send = async (method, path, body) => {
     const reply = await fetch(`http://127.0.0.1:${port}${path}`, { method, body: body && JSON.stringify(body) });
     const { value } = await reply.json();
-    if (!reply.ok) throw new Error(`${path}: ${value.error}: ${value.message}`);
+    if (!reply.ok) throw new Error(`${path}: ${value.error}: ${value.message} (${JSON.stringify(body)})`);
     return value;
   };
   await until("the driver", () => send("GET", "/status"));
