@@ -7,6 +7,7 @@
 #include "base/product.h"
 #include "shell/webkitgtk/page_window.h"
 #include "shell/webkitgtk/tray_icon.h"
+#include "shell/webkitgtk/video_socket.h"
 
 namespace orvane {
 namespace {
@@ -54,6 +55,7 @@ class WebKitBackend final : public Backend {
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the X display");
 
+    videos_.answer_from(host);
     group_.reset(new WindowGroup{*this, host, {host, options}});
     if (adjust_context_) adjust_context_(group_->contexts.own());
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -122,6 +124,7 @@ class WebKitBackend final : public Backend {
   }
 
   std::function<void(WebKitWebContext*)> adjust_context_;
+  VideoSocket videos_;
   std::unique_ptr<WindowGroup> group_;
   Owned<GdkPixbuf> icon_;
   std::optional<TrayIcon> tray_;
