@@ -37,6 +37,7 @@ constexpr Shortcut shortcuts[] = {
     {'L', [](App& app) { show_hub_section(app.shell, "home"); }},
     {'E', [](App& app) { show_hub_section(app.shell, "events?date="); }},
     {'N', open_quick_note},
+    {'W', [](App& app) { ignore(app.live_wallpaper.switch_to_next()); }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/setup.h"
+#include "live_wallpaper/video_scheme.h"
 #include "windows_mgr/hub_window.h"
 
 namespace orvane {
@@ -26,7 +27,9 @@ void end_if_shell_failed(Desktop& desktop, const Result<void>& outcome) {
 }  // namespace
 
 void run(Shell& shell, const Services& services, const Start& start) {
-  end_if_shell_failed(services.desktop, shell.start(start.web_data_dir, {"orvvideo"}));
+  end_if_shell_failed(services.desktop, shell.start(start.web_data_dir, {video_scheme}));
+  shell.handle_scheme(video_scheme,
+                      [](const SchemeRequest& request) { return video_scheme_handler(nullptr, request); });
   end_if_shell_failed(services.desktop, create_hub_window(shell, !start.minimized));
 
   const auto application = setup_app(services, shell, start.data_dir);

@@ -22,7 +22,8 @@ void run_on_desktop(std::unique_ptr<Backend> backend, const PackedPages& pages) 
                     .minimized = std::ranges::count(command_line_arguments(), "--minimized") > 0};
   const auto http = make_system_http_transport();
   const auto desktop = make_system_desktop();
-  run(shell, {system_clock(), *http, *desktop}, start);
+  const auto wallpaper_desktop = make_system_wallpaper_desktop();
+  run(shell, {system_clock(), *http, *desktop, *wallpaper_desktop}, start);
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "base/product.h"
 #include "commands/application_commands.h"
 #include "commands/command_table.h"
+#include "live_wallpaper/video_scheme.h"
 #include "records/widget_config.h"
 #include "settings/theme.h"
 #include "windows_mgr/hub_window.h"
@@ -52,7 +53,10 @@ Result<std::unique_ptr<Application>> setup_app(const Services& services, Shell& 
   shell.with_window(hub_label, [dark](Window& hub) { hub.set_dark_frame(dark); });
   ignore(create_tray_icon(app));
   open_startup_windows(app, dark);
+  app.live_wallpaper.start_with_application();
 
+  shell.handle_scheme(video_scheme,
+                      [&app](const SchemeRequest& request) { return video_scheme_handler(&app.db, request); });
   shell.on_session_ending([&app] { quit_app(app); });
   shell.handle_commands([&app](Invocation call) { return dispatch_invoke(app, std::move(call)); });
   return application;

@@ -4,6 +4,9 @@
 #include "base/clock.h"
 #include "base/stop_signal.h"
 #include "feeds/system_monitor.h"
+#include "live_wallpaper/download.h"
+#include "live_wallpaper/live_wallpaper.h"
+#include "live_wallpaper/still_rotation.h"
 #include "platform/desktop.h"
 #include "shell/shell.h"
 #include "sync_google/services.h"
@@ -19,6 +22,7 @@ struct Services {
   const Clock& clock;
   HttpTransport& http;
   Desktop& desktop;
+  WallpaperDesktop& wallpaper_desktop;
 };
 
 // Everything a command or a background thread may reach. There is one, and it lives as long as the process.
@@ -33,6 +37,9 @@ struct App : Services {
   WindowManager windows{shell, desktop, db, clock, quitting};
   std::mutex google_sync_lock;
   GoogleServices google{db, http, clock, quitting, google_sync_lock};
+  LiveWallpaper live_wallpaper{db, shell, wallpaper_desktop, clock, quitting};
+  VideoDownloads video_downloads{db, http, shell};
+  StillRotation still_rotation{db, desktop, wallpaper_desktop};
 };
 
 }  // namespace orvane

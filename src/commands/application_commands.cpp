@@ -24,6 +24,7 @@ void open_hub_section(App& app, const std::string& tab) {
 
 void quit_app(App& app) {
   app.quitting.raise();
+  app.live_wallpaper.detach();
   app.db.checkpoint_wal();
   app.shell.exit();
 }

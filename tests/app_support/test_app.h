@@ -3,6 +3,7 @@
 #include "app/setup.h"
 #include "support/fake_clock.h"
 #include "support/fake_desktop.h"
+#include "support/fake_wallpaper_desktop.h"
 #include "support/rerouted_transport.h"
 #include "support/results.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,7 @@ class TestApp : public TestShell {
   TempDir folder;
   FakeClock clock;
   FakeDesktop desktop;
+  FakeWallpaperDesktop wallpaper_desktop;
   ReroutedTransport http;
 
  private:

@@ -6,11 +6,14 @@
 #include <thread>
 
 #include "app/run.h"
+#include "base/base64.h"
 #include "base/text.h"
+#include "json/value.h"
 #include "platform/process.h"
 #include "platform/system_clock.h"
 #include "shell/packed_pages.h"
 #include "support/fake_desktop.h"
+#include "support/fake_wallpaper_desktop.h"
 #include "support/headless_backend.h"
 #include "support/rerouted_transport.h"
 #include "windows_mgr/hub_window.h"
@@ -43,9 +46,30 @@ std::optional<Path> read_arguments(ReroutedTransport& http) {
   return data_dir;
 }
 
+// Lets a browser test load from a custom scheme: "driver:fetch" takes {scheme, path, range} and answers
+// {status, headers, body in base64}. False for every other line.
+bool forward_scheme_request(HeadlessBackend& backend, const std::string& line) {
+  constexpr std::string_view command = "driver:fetch";
+  const json::Value call = contains(line, command) ? json::parse(line).value_or(nullptr) : nullptr;
+  if (json::text_member(call, "cmd") != command) return false;
+
+  const auto argument = [&](const char* key) {
+    return json::text_member(json::member(call, "args"), key).value_or("");
+  };
+  const SchemeRequest request{.scheme = argument("scheme"), .path = argument("path"), .range = argument("range")};
+  const auto respond = [id = json::member(call, "id")](const SchemeResponse& response) {
+    const json::Value answer{{"status", response.status},
+                             {"headers", std::map(response.headers.begin(), response.headers.end())},
+                             {"body", base64_encode(response.body)}};
+    print_line(json::to_text(json::Value{{"id", id}, {"ok", answer}}));
+  };
+  backend.post([&backend, request, respond] { backend.host().on_scheme_request(request, respond); });
+  return true;
+}
+
 void forward_input(Shell& shell, HeadlessBackend& backend) {
   for (std::string line; std::getline(std::cin, line);) {
-    if (!is_blank(line)) backend.send_from_page(hub_label, std::move(line));
+    if (!is_blank(line) && !forward_scheme_request(backend, line)) backend.send_from_page(hub_label, std::move(line));
   }
   // Piped calls get a moment to answer; one that hangs on the network does not hold up the end.
   shell.on_loop([] {});
@@ -62,6 +86,7 @@ int drive() {
     return 2;
   }
 
+  FakeWallpaperDesktop wallpaper_desktop;
   FakeDesktop desktop;
   desktop.on_open = [](const std::string& target) {
     print_line(fmt::format(R"({{"opened":{}}})", json::to_text(target)));
@@ -78,7 +103,7 @@ int drive() {
   Shell shell(std::move(owned_backend), {});
   std::ios::sync_with_stdio(false);
   std::thread([&] { forward_input(shell, backend); }).detach();
-  run(shell, {system_clock(), http, desktop}, {.data_dir = *data_dir, .session = Session::Headless});
+  run(shell, {system_clock(), http, desktop, wallpaper_desktop}, {.data_dir = *data_dir, .session = Session::Headless});
 }
 
 }  // namespace
