@@ -116,3 +116,9 @@ export function mediaAddress(url: string): string {
   if (location.protocol !== "orvane:") return url;
   return url.replace(/^http:\/\/orvvideo\.localhost\//, "orvvideo://localhost/");
 }
+
+/** Why the video stands still, without waiting for the core's next check to catch up with a manual pause. */
+export function pauseReasonOf({ config, pause_reason }: LiveWallpaperStatus): PauseReason {
+  if (config.manual_paused) return "manual";
+  return pause_reason === "manual" ? "" : pause_reason;
+}

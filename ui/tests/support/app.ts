@@ -6,6 +6,7 @@ import { afterAll, expect, onTestFinished } from "vitest";
 import { Bridge } from "./bridge";
 import { type Broadcast, Core } from "./core";
 import { servePages } from "./servers";
+import { serveVideoScheme } from "./videos";
 
 export interface AppOptions {
   /** Outside origins to replace, as in `{ "https://host": await standIn(...) }`. */
@@ -54,6 +55,7 @@ export async function startApp({ reroute, settings }: AppOptions = {}) {
   };
   const startCore = () => Object.assign(new Core(dataDir, reroute), { onBroadcast: broadcast });
   let core = startCore();
+  await context.route("http://orvvideo.localhost/**", (route) => serveVideoScheme(route, core, origin).catch(() => {}));
 
   onTestFinished(async () => {
     const logged = [...problems];

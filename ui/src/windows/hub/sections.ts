@@ -7,6 +7,7 @@ import {
   LayoutGrid,
   ListChecks,
   type LucideIcon,
+  MonitorPlay,
   PartyPopper,
   Quote,
   RefreshCw,
@@ -28,6 +29,7 @@ import type { SectionProps } from "./route";
 import { Settings } from "./settings/Settings";
 import { Sync } from "./sync/Sync";
 import { Tasks } from "./tasks/Tasks";
+import { Wallpaper } from "./wallpaper/Wallpaper";
 import { Widgets } from "./widgets/Widgets";
 
 export interface HubSection {
@@ -64,7 +66,7 @@ export const SECTION_GROUPS: { label: string; sections: HubSection[] }[] = [
     label: "Màn hình",
     sections: [
       { id: "widgets", label: "Widget", icon: LayoutGrid, view: Widgets },
-      // Widgets, wallpaper.
+      { id: "wallpaper", label: "Hình nền", icon: MonitorPlay, view: Wallpaper },
     ],
   },
   {
