@@ -17,10 +17,13 @@ Result<void> WindowRegistry::create(WindowOptions options) {
 
 void WindowRegistry::close(const std::string& label) {
   const auto entry = find(label);
-  if (!entry || (entry->options.allows_close && !entry->options.allows_close())) return;
+  if (entry && (!entry->options.allows_close || entry->options.allows_close())) remove(entry);
+}
+
+void WindowRegistry::remove(const std::shared_ptr<OpenWindow>& entry) {
   {
     const std::lock_guard held(mutex_);
-    open_.erase(label);
+    open_.erase(entry->options.label);
   }
   closing_.push_back(entry);
   entry->window->hide();
@@ -32,7 +35,11 @@ void WindowRegistry::close(const std::string& label) {
 }
 
 void WindowRegistry::notify(const std::string& label, WindowEvent event) {
-  if (const auto entry = find(label); entry && entry->options.on_event) entry->options.on_event(event);
+  const auto entry = find(label);
+  if (!entry) return;
+  // The system destroyed it, as happens to the wallpaper when Explorer restarts.
+  if (event == WindowEvent::Destroyed) return remove(entry);
+  if (entry->options.on_event) entry->options.on_event(event);
 }
 
 bool WindowRegistry::contains(const std::string& label) const {

@@ -31,6 +31,7 @@ class WindowRegistry {
   void post_to_listeners(std::string_view event, const std::string& message) const;
 
  private:
+  void remove(const std::shared_ptr<OpenWindow>& entry);
   std::vector<std::shared_ptr<OpenWindow>> with_pages() const;
 
   Backend& backend_;

@@ -1,0 +1,45 @@
+#include "shell/webview2/placement.h"
+
+#include <algorithm>
+
+namespace orvane::webview2 {
+namespace {
+
+// Pages choose these numbers; within this range no sum of them overflows.
+std::int32_t scaled(std::int32_t value, double scale) {
+  return std::clamp(round_to_i32(value * scale), -1'000'000, 1'000'000);
+}
+
+Rect scaled(const Rect& rect, double scale) {
+  return {scaled(rect.x, scale), scaled(rect.y, scale), scaled(rect.width, scale), scaled(rect.height, scale)};
+}
+
+double share_inside(const Rect& rect, const Rect& area) {
+  const double width = std::min(rect.right(), area.right()) - std::max(rect.x, area.x);
+  const double height = std::min(rect.bottom(), area.bottom()) - std::max(rect.y, area.y);
+  return width > 0 && height > 0 ? width * height / rect.width / rect.height : 0;
+}
+
+}  // namespace
+
+Size to_physical(Size logical, double scale) {
+  return {scaled(logical.width, scale), scaled(logical.height, scale)};
+}
+
+Rect to_physical(const Rect& logical, std::span<const Monitor> monitors) {
+  const auto best = std::ranges::max_element(monitors, {}, [&](const Monitor& monitor) {
+    return share_inside(scaled(logical, monitor.scale_factor), monitor.bounds);
+  });
+  return scaled(logical, best->scale_factor);
+}
+
+Rect centred_on(const Monitor& monitor, Size logical, Size minimum) {
+  const Rect& area = monitor.work_area;
+  const Size wanted = to_physical(logical, monitor.scale_factor);
+  const Size least = to_physical(minimum, monitor.scale_factor);
+  const std::int32_t width = std::max(least.width, std::min(wanted.width, area.width));
+  const std::int32_t height = std::max(least.height, std::min(wanted.height, area.height));
+  return {area.x + std::max(0, area.width - width) / 2, area.y + std::max(0, area.height - height) / 2, width, height};
+}
+
+}  // namespace orvane::webview2
