@@ -1,5 +1,6 @@
 import type { Page } from "playwright-core";
 import type { Answer, Broadcast, Core } from "./core";
+import { park } from "./servers";
 
 interface Wire {
   sendToCore(line: string): void;
@@ -34,6 +35,19 @@ function installHost(label: string) {
   );
 }
 
+// Playwright's own channel takes most of a second for a megabyte, which would drown what a benchmark measures.
+const LONG_LINE = 30_000;
+
+/** Runs in the page. A long line is fetched without yielding, so that messages keep their order. */
+function receive(line: string | { path: string }) {
+  const wire = window as unknown as Wire;
+  if (typeof line === "string") return wire.receiveFromCore(line);
+  const request = new XMLHttpRequest();
+  request.open("GET", line.path, false);
+  request.send();
+  wire.receiveFromCore(request.responseText);
+}
+
 const WINDOW_QUERIES: Record<string, unknown> = { is_maximized: false, is_visible: true, scale_factor: 1 };
 
 /** Plays the shell's part for one page: commands go to the core, window operations are only noted. */
@@ -58,9 +72,9 @@ export class Bridge {
   }
 
   async deliver(message: object) {
-    const send = (line: string) => (window as unknown as Wire).receiveFromCore(line);
+    const line = JSON.stringify(message);
     // The page may have closed in the meantime.
-    await this.page.evaluate(send, JSON.stringify(message)).catch(() => {});
+    await this.page.evaluate(receive, line.length > LONG_LINE ? { path: park(line) } : line).catch(() => {});
   }
 
   private handle({ id, cmd, args }: { id: number; cmd: string; args: Record<string, unknown> }) {

@@ -1,3 +1,4 @@
+import { randomUUID } from "node:crypto";
 import { once } from "node:events";
 import { readFile } from "node:fs/promises";
 import { createServer, type IncomingMessage, type RequestListener } from "node:http";
@@ -45,10 +46,20 @@ async function serve(listener: RequestListener): Promise<string> {
 
 const urlOf = (request: IncomingMessage) => new URL(request.url ?? "/", "http://127.0.0.1");
 
+const parked = new Map<string, Buffer>();
+
+/** Gives a path on the pages' origin from which `text` can be fetched once. */
+export function park(text: string): string {
+  const path = `/parked/${randomUUID()}`;
+  parked.set(path, Buffer.from(text));
+  return path;
+}
+
 export function servePages(): Promise<string> {
   return serve(async (request, response) => {
     const { pathname } = urlOf(request);
-    const body = await readFile(join(DIST, pathname)).catch(() => undefined);
+    const body = parked.get(pathname) ?? (await readFile(join(DIST, pathname)).catch(() => undefined));
+    parked.delete(pathname);
     if (!body) return response.writeHead(pathname === "/favicon.ico" ? 204 : 404).end();
     const type = CONTENT_TYPES[extname(pathname)] ?? "application/octet-stream";
     response.writeHead(200, { "content-type": type, "content-security-policy": POLICY }).end(body);
