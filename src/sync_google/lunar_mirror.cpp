@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "db/database.h"
+#include "json/json.h"
 #include "json/value.h"
 #include "recurrence/occurrences.h"
 #include "sync_google/calendars.h"
@@ -72,10 +73,13 @@ bool shows_the_same(const json::Value& item, const json::Value& body, const Cloc
   return shown(item) == shown(body);
 }
 
+// The updated_at of each event, by its id.
+using Versions = std::map<std::string, std::string>;
+
 class Mirror {
  public:
-  Mirror(const GoogleHttp& http, const Clock& clock, std::string calendar)
-      : http_(http), clock_(clock), calendar_(std::move(calendar)) {}
+  Mirror(const GoogleServices& services, const GoogleHttp& http, std::string calendar)
+      : db_(services.db), http_(http), clock_(services.clock), calendar_(std::move(calendar)) {}
 
   GoogleResult<MirrorOutcome> bring_in_step(const std::vector<CalendarEvent>& events, Date today) {
     const FailureTexts texts{"{}", "Không thể đọc lịch Âm trên Google (HTTP {})."};
@@ -84,7 +88,14 @@ class Mirror {
     const std::vector<EventDay> days = find_event_days(events, today, today + days_ahead);
 
     TRY(delete_unwanted(items, events, days, today));
-    TRY(write_missing_and_outdated(items, days));
+    const std::string versions_key = "google_mirror_" + calendar_;
+    mirrored_ = json::from_text<Versions>(TRY(db_.kv_get(versions_key)).value_or("")).value_or(Versions());
+    Versions current;
+    for (const CalendarEvent& event : events) current[event.id] = event.updated_at;
+    mirrored_.insert(current.begin(), current.end());
+    TRY(db_.kv_set(versions_key, json::to_text(mirrored_)));
+    const bool reached_the_end = TRY(write_missing_and_outdated(items, days));
+    if (reached_the_end && failures_.empty()) TRY(db_.kv_set(versions_key, json::to_text(current)));
     if (!failures_.empty()) {
       outcome_.warning =
           fmt::format("Không thể ghi {} mục vào lịch Âm trên Google ({}).", failures_.size(), failures_[0]);
@@ -122,16 +133,24 @@ class Mirror {
     return {};
   }
 
-  GoogleResult<void> write_missing_and_outdated(const std::vector<json::Value>& items,
+  // An item may also have been written after an edit but from the version before it: by a run that was under way, or
+  // by a computer that had not heard of the edit.
+  bool may_be_outdated(const json::Value& item, const CalendarEvent& event) const {
+    return event.updated_at != mirrored_.at(event.id) ||
+           timestamp_newer(event.updated_at, json::text_member(item, "updated").value_or(""));
+  }
+
+  // False when the limit cut it short.
+  GoogleResult<bool> write_missing_and_outdated(const std::vector<json::Value>& items,
                                                 const std::vector<EventDay>& days) {
     std::map<std::string, const json::Value*> item_by_key;
     for (const json::Value& item : items) item_by_key[*mirror_key_of(item)] = &item;
 
     int left = most_writes;
     for (const EventDay& day : days) {
-      if (left == 0) break;
+      if (left == 0) return false;
       const json::Value* item = item_by_key[key_of(day)];
-      if (item && !timestamp_newer(day.event->updated_at, json::text_member(*item, "updated").value_or(""))) continue;
+      if (item && !may_be_outdated(*item, *day.event)) continue;
       const json::Value body = item_body(day, clock_);
       if (item && shows_the_same(*item, body, clock_)) continue;
       --left;
@@ -142,12 +161,15 @@ class Mirror {
         outcome_.created += TRY(was_written(http_.post(events_url(calendar_), body)));
       }
     }
-    return {};
+    return true;
   }
 
+  Database& db_;
   const GoogleHttp& http_;
   const VietnamClock clock_;
   const std::string calendar_;
+  // The oldest version from which this computer may have written an item that is still there.
+  Versions mirrored_;
   MirrorOutcome outcome_;
   std::vector<std::string> failures_;
 };
@@ -159,7 +181,7 @@ GoogleResult<MirrorOutcome> export_lunar_calendar_to_google(const GoogleServices
   std::erase_if(events, [](const CalendarEvent& event) { return event.calendar_type != "lunar" || event.is_locked; });
   std::string calendar = TRY(find_or_create_calendar(http, !events.empty()));
   if (calendar.empty()) return MirrorOutcome();
-  return Mirror(http, services.clock, std::move(calendar)).bring_in_step(events, services.clock.today());
+  return Mirror(services, http, std::move(calendar)).bring_in_step(events, services.clock.today());
 }
 
 }  // namespace orvane

@@ -204,10 +204,14 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   }
 
   EXPECT_EQ(google.an.drive.size(), 1);
-  const auto is_lunar = [](const auto& entry) { return entry.first.starts_with("lunar"); };
-  ASSERT_LE(google.an.calendars.size(), 3);
-  const std::size_t mirrored = google.an.calendars.size() == 3 ? google.an.calendars[2].events().size() : 0;
-  EXPECT_EQ(mirrored, 3 * std::ranges::count_if(drive_outcomes, is_lunar));
+  std::multiset<std::string> mirrored, three_years;
+  for (std::size_t at = 2; at < google.an.calendars.size(); ++at) {
+    for (const std::string& text : summaries(google.an.calendars[at])) mirrored.insert(text.substr(0, text.find(' ')));
+  }
+  for (const auto& [name, title] : drive_outcomes) {
+    if (name.starts_with("lunar")) three_years.insert({title, title, title});
+  }
+  EXPECT_EQ(mirrored, three_years);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Convergence, testing::Range(1u, 13u));

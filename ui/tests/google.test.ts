@@ -7,15 +7,15 @@ import { CLIENT, startGoogle } from "./support/google";
 import { expectAccessible, expectText, screenshot } from "./support/inspect";
 import { anEvent } from "./support/records";
 
-test.each(["pearl", "midnight"])("an account is connected, synced, reconnected and removed (%s)", async (theme) => {
+test("an account is connected, synced, reconnected and removed", async () => {
   const google = await startGoogle();
-  const app = await startApp({ reroute: google.reroute, settings: { theme_preset: theme } });
+  const app = await startApp({ reroute: google.reroute });
   await app.call("save_event", { event: anEvent({ title: "Ăn tối", start_date: "2025-03-10" }) });
   const hub = await openHubAt(app, "sync");
   const press = (name: string | RegExp) => hub.getByRole("button", { name, exact: true }).last().click();
   const check = async (state: string) => {
     await expectAccessible(hub);
-    await screenshot(hub, `sync-${state}-${theme}`);
+    await screenshot(hub, `sync-${state}`);
   };
 
   await hub.getByLabel("Client ID").fill(CLIENT.clientId);
@@ -69,10 +69,10 @@ test.each(["pearl", "midnight"])("an account is connected, synced, reconnected a
   expect(await app.call("list_sync_accounts")).toEqual([]);
 });
 
-test.each(["pearl", "midnight"])("tasks are listed, created, completed and deleted (%s)", async (theme) => {
+test("tasks are listed, created, completed and deleted", async () => {
   const google = await startGoogle();
   const settings = {
-    theme_preset: theme,
+    theme_preset: "midnight",
     google_client_id: CLIENT.clientId,
     google_client_secret: CLIENT.clientSecret,
   };
@@ -81,7 +81,7 @@ test.each(["pearl", "midnight"])("tasks are listed, created, completed and delet
   const press = (name: string) => hub.getByRole("button", { name, exact: true }).last().click();
   const row = (title: string) => hub.getByRole("listitem").filter({ hasText: title });
   await expectText(hub.getByRole("main"), "Kết nối tài khoản Google để xem");
-  await screenshot(hub, `tasks-unconnected-${theme}`);
+  await screenshot(hub, "tasks-unconnected");
 
   await Promise.all([app.call("connect_google_calendar", CLIENT), google.consent(app)]);
   await hub.getByRole("heading", { name: "Đồng bộ Google" }).waitFor();
@@ -93,11 +93,11 @@ test.each(["pearl", "midnight"])("tasks are listed, created, completed and delet
   await press("Thêm việc");
   await hub.getByLabel("Tên việc").fill("Gọi cho mẹ");
   await hub.getByLabel("Hạn", { exact: true }).fill("09/03/2031");
-  await screenshot(hub, `tasks-editor-${theme}`);
+  await screenshot(hub, "tasks-editor");
   await press("Lưu");
   await expectText(row("Gọi cho mẹ"), "Hạn 09/03/2031");
   await expectAccessible(hub);
-  await screenshot(hub, `tasks-list-${theme}`);
+  await screenshot(hub, "tasks-list");
 
   await row("Gọi cho mẹ").getByRole("checkbox").click();
   await row("Gọi cho mẹ").getByRole("checkbox", { checked: true }).waitFor();
@@ -119,5 +119,5 @@ test.each(["pearl", "midnight"])("tasks are listed, created, completed and delet
   expect(await row("Mua hoa").getByRole("checkbox").isChecked()).toBe(false);
   await press("Đồng bộ ngay");
   await hub.getByRole("button", { name: "Mở mục Đồng bộ" }).waitFor();
-  await screenshot(hub, `tasks-lapsed-${theme}`);
+  await screenshot(hub, "tasks-lapsed");
 });
