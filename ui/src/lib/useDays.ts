@@ -1,6 +1,7 @@
+import { useEffect, useRef } from "preact/hooks";
 import { listOccurrences } from "../api/events";
 import { listHolidays } from "../api/holidays";
-import { useQuery } from "../api/hooks";
+import { useEvent, useQuery } from "../api/hooks";
 import { getMonthLunarGrid, type LunarDayInfo } from "../api/lunar";
 import { addDays, addMonths, firstOfMonth, monthDates, splitIso } from "./dates";
 import { type Day, describeDay, groupByDate } from "./days";
@@ -30,8 +31,10 @@ export async function loadDays(from: string, to: string): Promise<Map<string, Da
 export const useDays = (from: string, to: string) =>
   useQuery(() => loadDays(from, to), [from, to], ["holidays-changed"]);
 
+const loadOccurrences = async (from: string, to: string) => groupByDate(await listOccurrences(from, to));
+
 export const useOccurrences = (from: string, to: string) =>
-  useQuery(async () => groupByDate(await listOccurrences(from, to)), [from, to], ["events-changed"]);
+  useQuery(() => loadOccurrences(from, to), [from, to], ["events-changed"]);
 
 /** The first and the last day of the six weeks that show the month of `date`. */
 export function monthSpan(date: string) {
@@ -39,10 +42,42 @@ export function monthSpan(date: string) {
   return [first, addDays(first, 41)] as const;
 }
 
+/**
+ * The occurrences of the six weeks around `month`. Whoever turns a page tends to turn the next, and a crowded
+ * calendar takes a while to arrive, so the following month is fetched while this one is being read.
+ */
+function useMonthOccurrences(month: string) {
+  const previous = useRef(month);
+  const ahead = useRef<{ month: string; answer: ReturnType<typeof loadOccurrences> } | null>(null);
+  useEvent("events-changed", () => {
+    ahead.current = null;
+  });
+
+  function load() {
+    const ready = ahead.current;
+    ahead.current = null;
+    return ready?.month === month ? ready.answer : loadOccurrences(...monthSpan(month));
+  }
+  const query = useQuery(load, [month], ["events-changed"]);
+
+  useEffect(() => {
+    if (query.loading) return;
+    const step = [1, -1].find((months) => addMonths(previous.current, months) === month);
+    previous.current = month;
+    if (!step) return;
+    const next = addMonths(month, step);
+    ahead.current = { month: next, answer: loadOccurrences(...monthSpan(next)) };
+    // A failure is shown if that month is opened, and not before.
+    ahead.current.answer.catch(() => {});
+  }, [month, query.loading]);
+
+  return query;
+}
+
 /** What MonthGrid needs for the month of `date`. The days come first; a crowded calendar's events follow. */
 export function useMonth(date: string) {
   const days = useDays(...monthSpan(date));
-  const events = useOccurrences(...monthSpan(date));
+  const events = useMonthOccurrences(firstOfMonth(date));
   return {
     days: days.data,
     events: events.data,

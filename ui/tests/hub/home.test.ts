@@ -63,6 +63,19 @@ test("any month from 1800 to 2200 is reached, and none beyond", async () => {
   await expectText(day(page, "2025-07-25"), "1/6N");
 });
 
+test("a month that was fetched ahead still shows an event added since", async () => {
+  const { app, page } = await openHub();
+  await button(page, "Tháng sau").click();
+  await expect
+    .poll(() => app.callsOf(page, "list_occurrences"))
+    .toContainEqual({ fromDate: "2025-04-28", toDate: "2025-06-08" });
+  await app.call("save_event", { event: anEvent({ title: "Tổng kết", start_date: "2025-05-01" }) });
+  await expectText(day(page, "2025-05-01"), "Tổng kết");
+  await button(page, "Tháng sau").click();
+  await page.locator("[aria-label='Tháng 5, 2025'][aria-busy=false]").waitFor();
+  await expectText(day(page, "2025-05-01"), "Tổng kết");
+});
+
 test("today turns over at midnight, also after sleep", async () => {
   const { page } = await openHub();
   await page.clock.setSystemTime(new Date("2025-04-01T00:00:10"));

@@ -35,6 +35,11 @@ test("a theme is previewed in every window and stored only when chosen, beside k
   await page.mouse.move(0, 0);
   await themeOf(widget).toBe("graphite");
 
+  await page.getByRole("radio", { name: "Hoa đào" }).hover();
+  await themeOf(widget).toBe("frosted-light");
+  await page.evaluate(() => dispatchEvent(new Event("blur")));
+  await themeOf(widget).toBe("graphite");
+
   await page.getByRole("radio", { name: "Cát ấm" }).click();
   await page.getByRole("radio", { name: "Nhẹ" }).click();
   await expect

@@ -39,7 +39,16 @@ export function ThemePicker() {
     void attempt(updateSettings({ theme_preset }));
   }
 
-  useEffect(() => endPreview, []);
+  // A window that is hidden or left by keyboard never sees the pointer leave.
+  useEffect(() => {
+    addEventListener("blur", endPreview);
+    document.addEventListener("visibilitychange", endPreview);
+    return () => {
+      removeEventListener("blur", endPreview);
+      document.removeEventListener("visibilitychange", endPreview);
+      endPreview();
+    };
+  }, []);
 
   return (
     <div onMouseLeave={endPreview}>
