@@ -108,7 +108,7 @@ void expand_command(State& state) {
 }
 BENCHMARK(expand_command)->Unit(kMillisecond);
 
-// The argument is the longest lead in days, which sets how many days are looked at.
+// The longest lead sets how many days are looked at, and a write makes the tick read the calendar again.
 void reminder_tick(State& state) {
   TestApp app;
   must(store_large_calendar(app.db()));
@@ -116,10 +116,16 @@ void reminder_tick(State& state) {
   AlarmDaemon daemon(app.db(), app.clock, app.app().snoozes, [](const AlarmPayload&) {});
   for (auto _ : state) {
     app.clock.advance_seconds(10);
+    if (state.range(1)) must(app.db().kv_set("written", app.clock.timestamp()));
     daemon.tick();
   }
 }
-BENCHMARK(reminder_tick)->Arg(0)->Arg(62)->Unit(kMillisecond);
+BENCHMARK(reminder_tick)
+    ->ArgNames({"lead_days", "after_a_write"})
+    ->Args({0, 0})
+    ->Args({62, 0})
+    ->Args({0, 1})
+    ->Unit(kMillisecond);
 
 // Only parses.
 void import_libical(State& state) {

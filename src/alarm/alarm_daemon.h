@@ -7,6 +7,8 @@
 #include "alarm/alarm_queues.h"
 #include "base/clock.h"
 #include "base/stop_signal.h"
+#include "records/done_occurrences.h"
+#include "records/event.h"
 
 namespace orvane {
 
@@ -33,7 +35,8 @@ class AlarmDaemon {
     std::int64_t due_until = 0;
   };
 
-  Result<std::vector<AlarmPayload>> collect(Instant now);
+  Result<void> refresh();
+  std::vector<AlarmPayload> collect(Instant now);
   // Null unless the reminder fires at this moment.
   AlarmPayload fire(const EventDay& occurrence, std::int64_t now);
   void prune_fired_alarm_marks(std::int64_t now);
@@ -43,6 +46,11 @@ class AlarmDaemon {
   SnoozeQueue& snoozes_;
   ShowPopup show_;
   std::map<std::string, FiredAlarmMark> marks_;
+
+  // What the database held at that revision.
+  std::optional<std::int64_t> revision_;
+  std::vector<CalendarEvent> events_;
+  DoneOccurrences done_;
 };
 
 }  // namespace orvane

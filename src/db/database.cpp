@@ -37,6 +37,15 @@ Result<void> Database::transaction(const std::function<Result<void>()>& work, Or
   return outcome;
 }
 
+Result<std::int64_t> Database::revision() {
+  const auto sql = TRY(connection_->lock());
+  std::int64_t revision = 0;
+  // The first counts our own writes, the second those of other connections.
+  TRY(sql->query_rows("SELECT total_changes() + data_version FROM pragma_data_version", {},
+                      [&](const SqlRow& row) { revision = row.cell_i64(0); }));
+  return revision;
+}
+
 Result<std::optional<std::string>> Database::kv_get(std::string_view key) {
   auto values = TRY(TRY(connection_->lock())->query_texts("SELECT v FROM app_kv WHERE k = ?1", {key}));
   return values.empty() ? std::nullopt : std::optional(std::move(values.front()));

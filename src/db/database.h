@@ -53,6 +53,9 @@ class Database {
   // Every other thread waits meanwhile, so `work` never touches the network or a window.
   Result<void> transaction(const std::function<Result<void>()>& work, OrphanFiles orphans = OrphanFiles::Delete);
 
+  // Grows with every write, so whoever asks before reading can tell later that nothing has changed.
+  Result<std::int64_t> revision();
+
   Result<std::optional<std::string>> kv_get(std::string_view key);
   Result<void> kv_set(std::string_view key, std::string_view value);
   Result<void> kv_delete(std::string_view key);

@@ -14,6 +14,7 @@ TableLayout::TableLayout(std::string_view name, std::vector<Column> columns) : c
     if (column.updatable && column.name != key) updates.push_back(fmt::format("{0}=excluded.{0}", column.name));
   }
   create_ = fmt::format("CREATE TABLE IF NOT EXISTS {} ({});", name, join(declarations, ", "));
+  count_ = fmt::format("SELECT COUNT(*) FROM {}", name);
   select_ = fmt::format("SELECT {} FROM {} ", join(names, ","), name);
   insert_ = fmt::format("INSERT INTO {} ({}) VALUES ({})", name, join(names, ","), join(placeholders, ","));
   upsert_ = fmt::format("{} ON CONFLICT({}) DO UPDATE SET {}", insert_, key, join(updates, ", "));
@@ -22,6 +23,12 @@ TableLayout::TableLayout(std::string_view name, std::vector<Column> columns) : c
 
 Result<bool> TableLayout::is_empty(Connection& sql) const {
   return !TRY(sql.has_rows(select_ + "LIMIT 1"));
+}
+
+std::size_t TableLayout::row_count_or_zero(Connection& sql) const {
+  std::size_t count = 0;
+  ignore(sql.query_rows(count_, {}, [&](const SqlRow& row) { count = static_cast<std::size_t>(row.cell_i64(0)); }));
+  return count;
 }
 
 SqlCells TableLayout::cells_of(const void* record) const {

@@ -26,11 +26,12 @@ class TableLayout {
   Result<void> remove(Connection& sql, std::string_view key) const { return sql.exec_sql(remove_, {key}); }
 
  protected:
+  std::size_t row_count_or_zero(Connection& sql) const;
   SqlCells cells_of(const void* record) const;
   void fill(const SqlRow& row, void* record) const;
 
   std::vector<Column> columns_;
-  std::string create_, select_, insert_, upsert_, remove_;
+  std::string create_, count_, select_, insert_, upsert_, remove_;
 };
 
 template <typename Record>
@@ -42,6 +43,8 @@ class Table : public TableLayout {
   Result<std::vector<Record>> select(Connection& sql, std::string_view clauses = {},
                                      const SqlCells& parameters = {}) const {
     std::vector<Record> records;
+    // Growing a long list step by step would touch three times its memory.
+    if (parameters.empty()) records.reserve(row_count_or_zero(sql));
     TRY(sql.query_rows(select_ + std::string(clauses), parameters,
                        [&](const SqlRow& row) { fill(row, &records.emplace_back()); }));
     return records;
