@@ -24,10 +24,13 @@ Result<void> delete_event(App& app, const std::string& id) {
   return {};
 }
 
-Result<std::vector<EventOccurrence>> list_occurrences(App& app, const std::string& from, const std::string& to) {
+// Its answer can run to many megabytes, so it writes the JSON text itself.
+Answer list_occurrences(App& app, const Invocation& call, std::span<const std::string_view> keys) {
+  const auto from = TRY(call.argument<std::string>(keys[0]));
+  const auto to = TRY(call.argument<std::string>(keys[1]));
   const auto events = TRY(app.db.list_events());
   const auto done = TRY(app.db.list_done_occurrences());
-  return expand_occurrences(events, done, from, to);
+  return expand_occurrences_as_json(events, done, from, to);
 }
 
 Result<void> toggle_occurrence_done(App& app, const std::string& event_id, const std::string& date, bool done) {
@@ -43,7 +46,7 @@ Commands event_commands() {
       sync_command<list_events>("list_events"),
       sync_command<save_event>("save_event", "event"),
       sync_command<delete_event>("delete_event", "id"),
-      sync_command<list_occurrences>("list_occurrences", "fromDate", "toDate"),
+      {"list_occurrences", Command::Kind::Sync, {"fromDate", "toDate"}, list_occurrences},
       sync_command<toggle_occurrence_done>("toggle_occurrence_done", "eventId", "occurrenceDate", "done"),
   };
   return rows;

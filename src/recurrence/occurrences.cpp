@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "json/json.h"
 #include "recurrence/schedule.h"
 
 namespace orvane {
@@ -112,6 +113,21 @@ EventOccurrence occurrence_on(const CalendarEvent& event, const DayTexts& day, c
   };
 }
 
+template <typename Take>
+void build_each(const std::vector<EventDay>& found, const DoneOccurrences& done, Take take) {
+  std::optional<DayTexts> day;
+  for (const auto& [event, date] : found) {
+    if (!day || day->date != date) day.emplace(date);
+    take(occurrence_on(*event, *day, done));
+  }
+}
+
+std::vector<EventDay> find_between_texts(std::span<const CalendarEvent> events, std::string_view from,
+                                         std::string_view to) {
+  const auto first = parse_solar_date(from), last = parse_solar_date(to);
+  return first && last ? find_event_days(events, *first, *last) : std::vector<EventDay>();
+}
+
 }  // namespace
 
 std::vector<EventDay> find_event_days(std::span<const CalendarEvent> events, Date from, Date to) {
@@ -130,17 +146,25 @@ std::vector<EventDay> find_event_days(std::span<const CalendarEvent> events, Dat
 
 std::vector<EventOccurrence> expand_occurrences(std::span<const CalendarEvent> events, const DoneOccurrences& done,
                                                 std::string_view from, std::string_view to) {
-  const auto first = parse_solar_date(from), last = parse_solar_date(to);
-  if (!first || !last) return {};
-  const std::vector<EventDay> found = find_event_days(events, *first, *last);
+  const std::vector<EventDay> found = find_between_texts(events, from, to);
   std::vector<EventOccurrence> occurrences;
   occurrences.reserve(found.size());
-  DayTexts day(*first);
-  for (const auto& [event, date] : found) {
-    if (date != day.date) day = DayTexts(date);
-    occurrences.push_back(occurrence_on(*event, day, done));
-  }
+  build_each(found, done, [&](EventOccurrence&& occurrence) { occurrences.push_back(std::move(occurrence)); });
   return occurrences;
+}
+
+std::string expand_occurrences_as_json(std::span<const CalendarEvent> events, const DoneOccurrences& done,
+                                       std::string_view from, std::string_view to) {
+  constexpr std::size_t usual_bytes_each = 512;
+  const std::vector<EventDay> found = find_between_texts(events, from, to);
+  std::string text = "[";
+  text.reserve(found.size() * usual_bytes_each);
+  build_each(found, done, [&](const EventOccurrence& occurrence) {
+    if (text.size() > 1) text += ',';
+    text += json::to_text(occurrence);
+  });
+  text += ']';
+  return text;
 }
 
 EventOccurrence build_occurrence(const CalendarEvent& event, Date date, const DoneOccurrences& done) {

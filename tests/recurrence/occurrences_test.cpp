@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/text.h"
+#include "json/json.h"
 #include "recurrence/meeting_link.h"
 #include "recurrence/schedule.h"
 
@@ -160,6 +161,7 @@ TEST(Occurrences, EqualADayByDayWalk) {
     const auto expected = day_by_day(events, from, to);
     EXPECT_FALSE(expected.empty()) << year;
     EXPECT_TRUE(expand_occurrences(events, {}, from.text(), to.text()) == expected) << year;
+    EXPECT_TRUE(expand_occurrences_as_json(events, {}, from.text(), to.text()) == json::to_text(expected)) << year;
   }
 }
 
