@@ -15,8 +15,13 @@ import { parseQuickEntry } from "./parse";
 
 async function understand(text: string) {
   const now = new Date();
-  const lunar = splitIso(lunarDateOf(await lookUpDate(isoOf(now), false)));
-  const { event, problem } = parseQuickEntry(text, { date: isoOf(now), time: timeOf(now), lunar });
+  const today = await lookUpDate(isoOf(now), false);
+  const { event, problem } = parseQuickEntry(text, {
+    date: isoOf(now),
+    time: timeOf(now),
+    lunar: splitIso(lunarDateOf(today)),
+    inLeapMonth: today.is_leap,
+  });
   try {
     const day = await lookUpDate(event.start_date, event.calendar_type === "lunar", event.leap_rule === "on_leap");
     return { event, problem, day };

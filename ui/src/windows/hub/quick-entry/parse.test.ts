@@ -4,11 +4,11 @@ import { describeRecurrence, describeReminder } from "../events/model";
 import { parseQuickEntry } from "./parse";
 
 // A Wednesday.
-const NOW = { date: "2025-03-12", time: "10:00", lunar: { year: 2025, month: 2, day: 13 } };
+const NOW = { date: "2025-03-12", time: "10:00", lunar: { year: 2025, month: 2, day: 13 }, inLeapMonth: false };
 
 /** "title | date | time | recurrence", with "âl" and the leap rule after a lunar date. */
-function summary(text: string) {
-  const { event, problem } = parseQuickEntry(text, NOW);
+function summary(text: string, now = NOW) {
+  const { event, problem } = parseQuickEntry(text, now);
   const date = event.calendar_type === "lunar" ? `${event.start_date} âl ${event.leap_rule}` : event.start_date;
   const repeats = event.recurrence_type === "once" ? [] : [describeRecurrence(event)];
   return problem ?? [event.title, date, timeLabel(event), ...repeats].join(" | ");
@@ -61,3 +61,11 @@ test.each([
   ["Thi 1/6 nhắc trước một tuần", "Nhắc trước 7 ngày"],
   ["Họp 15h không nhắc", "Không nhắc"],
 ])("the reminder of %s", (text, reminder) => expect(describeReminder(parseQuickEntry(text, NOW).event)).toBe(reminder));
+
+test.each([
+  ["Cúng rằm", "Cúng rằm | 2025-06-15 âl on_leap | Cả ngày"],
+  ["Giỗ ông 15/6", "Giỗ ông | 2026-06-15 âl non_leap | Cả ngày | Hàng năm"],
+])("in a leap month, %s", (text, understood) => {
+  const now = { ...NOW, date: "2025-08-03", lunar: { year: 2025, month: 6, day: 10 }, inLeapMonth: true };
+  expect(summary(text, now)).toBe(understood);
+});

@@ -9,6 +9,7 @@ export interface Now {
   date: string;
   time: string;
   lunar: Ymd;
+  inLeapMonth: boolean;
 }
 
 export interface Understood {
@@ -71,7 +72,10 @@ export function parseQuickEntry(text: string, now: Now): Understood {
   const anniversary = !!written?.month && says(title, "^(?:ngày |đám )?(?:giỗ|sinh nhật|kỷ niệm|kỉ niệm)");
   const kind = recurrence ?? (anniversary ? "yearly" : weekdays.length > 1 ? "weekly" : "once");
   const nextFree = clock && clock.time < now.time ? addDays(now.date, 1) : now.date;
-  const date = written ? nextDate(written, lunar ? now.lunar : splitIso(now.date), lunar) : (spokenDay ?? nextFree);
+  // In a leap month the ordinary month of that number is over, and a bare "rằm" is the leap month's own.
+  const lunarFrom = now.inLeapMonth && written?.month && !leap ? { ...now.lunar, day: 31 } : now.lunar;
+  const date = written ? nextDate(written, lunar ? lunarFrom : splitIso(now.date), lunar) : (spokenDay ?? nextFree);
+  const onLeap = leap || (now.inLeapMonth && !written?.month && splitIso(date ?? "").month === now.lunar.month);
 
   const event: CalendarEvent = {
     ...blankEvent(date ?? now.date),
@@ -79,7 +83,7 @@ export function parseQuickEntry(text: string, now: Now): Understood {
     recurrence_type: kind,
     weekdays: kind === "weekly" ? weekdays : [],
     ...(lunar &&
-      date && { calendar_type: "lunar", leap_rule: leap && kind === "once" ? "on_leap" : usualLeapRule(kind) }),
+      date && { calendar_type: "lunar", leap_rule: onLeap && kind === "once" ? "on_leap" : usualLeapRule(kind) }),
     ...(clock
       ? { event_time: clock.time, duration_minutes: clock.duration ?? 60 }
       : { is_all_day: true, event_time: "08:00", alert_value: 0 }),

@@ -14,6 +14,7 @@ import { WhenFields } from "./WhenFields";
 
 const hasDetails = (event: CalendarEvent) =>
   !!(event.location || event.meeting_url || event.description || event.email_list || event.mobile_list) ||
+  (event.recurrence_type === "once" && !!event.end_date) ||
   event.attachments.length > 0 ||
   event.is_locked;
 
