@@ -3,6 +3,7 @@ import { expect, test } from "vitest";
 import type { QuotationItem } from "../src/api/quotations";
 import type { WidgetConfig } from "../src/api/widgets";
 import { addDays, isoOf } from "../src/lib/dates";
+import { WIDGETS } from "../src/widgets/names";
 import { startApp } from "./support/app";
 import { addNote, openHubAt, openWidget, storedWidget } from "./support/desktop";
 import { startFeeds } from "./support/feeds";
@@ -18,24 +19,28 @@ const overflowOf = (page: Page) =>
     .locator(".widget-face")
     .evaluate((box) => Math.max(box.scrollWidth - innerWidth, box.scrollHeight - innerHeight));
 
-test.each(["midnight", "pearl"])("every widget fits its window and is accessible in the %s theme", async (theme) => {
-  const { reroute } = await startFeeds();
-  // Opaque, so that contrast can be measured.
-  const app = await startApp({ reroute, settings: { theme_preset: theme, render_mode: "lite" } });
+test.each(Object.keys(WIDGETS))("%s fits its window, follows the theme and is accessible", async (id) => {
+  const app = await startApp(await startFeeds());
   await app.call("save_event", { event: anEvent({ title: "Họp phụ huynh", start_date: addDays(today(), 1) }) });
+  const page = await openWidget(app, id);
+  await expectText(face(page), /^(?![\s\S]*Đang tải)[\s\S]*\S/);
+  expect(await page.getByRole("alert").count()).toBe(0);
 
-  for (const { widget_id, width, height } of await app.call<WidgetConfig[]>("list_widgets")) {
-    const page = await openWidget(app, widget_id);
-    await expectText(face(page), /^(?![\s\S]*Đang tải)[\s\S]*\S/);
-    await page.evaluate(() => document.fonts.ready);
-    expect(await page.getByRole("alert").count(), widget_id).toBe(0);
-    expect(await overflowOf(page), widget_id).toBeLessThanOrEqual(1);
+  for (const theme of ["midnight", "pearl"]) {
+    // Opaque, so that contrast can be measured.
+    await app.call("save_settings", { settings: { theme_preset: theme, render_mode: "lite" } });
+    await page.locator(`html[data-theme=${theme}][data-render=lite]`).waitFor();
     await expectAccessible(page);
-    await screenshot(page, `widget-${widget_id}-${theme}`);
+    await screenshot(page, `widget-${id}-${theme}`);
+  }
 
-    await page.setViewportSize({ width: width * 2, height: Math.round(height * 1.5) });
-    await expect.poll(() => overflowOf(page), { message: widget_id }).toBeLessThanOrEqual(1);
-    await page.close();
+  const { width, height } = await storedWidget(app, id);
+  for (const size of [
+    { width, height },
+    { width: width * 2, height: height + 60 },
+  ]) {
+    await page.setViewportSize(size);
+    await expect.poll(() => overflowOf(page)).toBeLessThanOrEqual(1);
   }
 });
 

@@ -11,7 +11,7 @@ export async function expectText(locator: Locator, text: string | RegExp) {
 
 /** Fails on every serious or critical finding of axe-core. */
 export async function expectAccessible(page: Page) {
-  await page.evaluate(axe.source);
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axe.source);
   const findings = await page.evaluate(async () => {
     const { violations } = await (window as unknown as { axe: typeof axe }).axe.run();
     return violations

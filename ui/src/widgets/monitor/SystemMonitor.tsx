@@ -1,6 +1,6 @@
 import "./SystemMonitor.css";
 import { Activity, ArrowDown, ArrowUp } from "lucide-preact";
-import { useEffect } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import { getSystemMetrics } from "../../api/feeds";
 import { useQuery } from "../../api/hooks";
 import { Progress } from "../../controls/States";
@@ -9,7 +9,9 @@ import { cx, formatBytes } from "../../lib/text";
 import { Unanswered, WidgetHeader } from "../parts";
 
 /** The only timer among the default widgets, so this decides what the desktop costs at idle. */
-const SAMPLE_MS = 5000;
+const RESTING_SAMPLE_MS = 10_000;
+/** While the pointer is on the widget somebody is watching it. */
+const WATCHED_SAMPLE_MS = 1000;
 const HEAVY_PERCENT = 85;
 
 function formatUptime(seconds: number) {
@@ -37,6 +39,9 @@ function Gauge({ name, percent, detail }: { name: string; percent: number; detai
   );
 }
 
+/** In whole kilobytes, so that the trickle of an idle computer repaints nothing. */
+const formatRate = (bytes: number) => `${bytes < 1024 ? "0 KB" : formatBytes(Math.round(bytes / 1024) * 1024)}/s`;
+
 type Rate = [name: string, bytesPerSecond: number];
 
 function Traffic({ name, down, up }: { name: string; down: Rate; up: Rate }) {
@@ -46,7 +51,7 @@ function Traffic({ name, down, up }: { name: string; down: Rate; up: Rate }) {
       {[down, up].map(([direction, bytes], index) => (
         <p key={direction} class="mono" title={direction}>
           {index === 0 ? <ArrowDown /> : <ArrowUp />}
-          {formatBytes(Math.round(bytes))}/s
+          {formatRate(bytes)}
         </p>
       ))}
     </div>
@@ -55,7 +60,8 @@ function Traffic({ name, down, up }: { name: string; down: Rate; up: Rate }) {
 
 export function SystemMonitor() {
   const query = useQuery(getSystemMetrics);
-  useEffect(() => everyTick(SAMPLE_MS, query.reload), []);
+  const [watched, setWatched] = useState(false);
+  useEffect(() => everyTick(watched ? WATCHED_SAMPLE_MS : RESTING_SAMPLE_MS, query.reload), [watched]);
   const metrics = query.data;
 
   return (
@@ -64,7 +70,7 @@ export function SystemMonitor() {
         {metrics && <p class="uptime">Đã bật {formatUptime(metrics.uptime_secs)}</p>}
       </WidgetHeader>
       {metrics && !query.error ? (
-        <div class="monitor">
+        <div class="monitor" onMouseEnter={() => setWatched(true)} onMouseLeave={() => setWatched(false)}>
           <Gauge name="CPU" percent={metrics.cpu_usage} />
           <Gauge
             name="RAM"
