@@ -33,7 +33,7 @@ class Computer {
   void rename(const std::string& id, const std::string& title);
   std::vector<std::string> titles();
 
-  // Until it is called with an empty name, every write of a row with this title to `table` fails.
+  // Until it is called with another title, every write of a row with this title to `table` fails.
   void refuse_writes(const std::string& table, const std::string& title);
 
   TempDir folder;

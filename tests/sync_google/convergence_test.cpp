@@ -42,8 +42,6 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     }
     contenders[party] = outcome;
     parties[name_in(seen)].insert(party);
-    // A deletion is not taken back by editing an event that comes in again.
-    if (outcome == deleted) ever_deleted.insert(name_in(seen));
   }
 
   void vary(CalendarEvent& event) {
@@ -149,7 +147,6 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
 
   std::map<std::string, std::map<const void*, std::string>> solar_outcomes;
   std::map<std::string, std::set<const void*>> parties;
-  std::set<std::string> ever_deleted;
   std::map<std::string, const void*> authors;
   std::map<std::string, const void*> unanswered;
   std::map<std::string, std::string> versions;
@@ -180,10 +177,9 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   }
   for (const auto& [name, contenders] : solar_outcomes) {
     const std::string outcome = at_google.contains(name) ? at_google[name] : deleted;
-    if (outcome == deleted && ever_deleted.contains(name)) continue;
     EXPECT_THAT(contenders, testing::Contains(testing::Pair(testing::_, outcome))) << name;
     // Where only one computer ever changed the event, nothing else of its last edit may be missing either.
-    if (parties[name].size() > 1 || !versions.contains(outcome)) continue;
+    if (outcome == deleted || parties[name].size() > 1 || !versions.contains(outcome)) continue;
     EXPECT_THAT(shapes_at_google, testing::Contains(versions[outcome]));
   }
 
