@@ -41,11 +41,11 @@ export function VideoTile({ item, library, active }: Props) {
         onClick={() => library.apply(item.id)}
       >
         <Thumbnail item={item} />
-        <span class="wallpaper-mark">
+      </button>
+      <span class="wallpaper-mark" aria-hidden="true">
           {busy ? <Spinner size={13} /> : active ? <Check size={13} /> : <Play size={13} />}
           {busy ? "Đang chuẩn bị" : active ? "Đang dùng" : "Đặt làm hình nền"}
-        </span>
-      </button>
+      </span>
       <div class="row">
         <div class="grow">
           <h3 class="ellipsis">{item.title}</h3>
