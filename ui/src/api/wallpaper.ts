@@ -111,9 +111,12 @@ export const saveLiveWallpaperThumb = (id: string, dataUrl: string) =>
 export const nextDesktopWallpaper = (folder: string, useSpotlight: boolean) =>
   call<string>("next_desktop_wallpaper", { folder, useSpotlight });
 
+/** On Linux the pages come from a scheme of their own, and GStreamer plays their videos. */
+export const playsThroughGStreamer = () => location.protocol === "orvane:";
+
 /** The core writes video and thumbnail addresses in their http form; where the pages have a scheme, so have these. */
 export function mediaAddress(url: string): string {
-  if (location.protocol !== "orvane:") return url;
+  if (!playsThroughGStreamer()) return url;
   return url.replace(/^http:\/\/orvvideo\.localhost\//, "orvvideo://localhost/");
 }
 

@@ -1,6 +1,6 @@
 import type { CSSProperties } from "preact";
 import { useLayoutEffect, useRef } from "preact/hooks";
-import { mediaAddress } from "../../api/wallpaper";
+import { mediaAddress, playsThroughGStreamer } from "../../api/wallpaper";
 import { releaseVideo } from "../../lib/video";
 
 const RETRY_MS = 15_000;
@@ -60,10 +60,10 @@ export function LoopingVideo({ url, paused, volume, rate, style }: Props) {
       style={style}
       preload="auto"
       muted
-      loop
-      onLoadedMetadata={sync}
-      // WebKit does not always honour `loop`.
+      // With `loop`, a pause near the end deadlocks WebKit's web process, and every window with it.
+      loop={!playsThroughGStreamer()}
       onEnded={sync}
+      onLoadedMetadata={sync}
       onError={retryLater}
     />
   );
