@@ -59,7 +59,7 @@ test.each([
       return median;
     }
 
-    // Without a pause nothing can be fetched ahead, so this is also what a jump to a distant month costs.
+    // Without a pause each turn waits for the core. That is reported; the limit is for a reader, whose next month is ready.
     await measure("turning without a pause", 0);
     const median = await measure("reading each month", READING_MS);
     expect(median).toBeLessThan(limit);
