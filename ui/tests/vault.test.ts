@@ -29,6 +29,8 @@ test("a note locked in the hub seals its window, and its clear text is never sav
 
   const hub = await openHubAt(app, `notes?id=${id}`);
   await hub.getByRole("button", { name: "Khóa ghi chú" }).click();
+  await hub.getByText("Quên mật khẩu là mất nội dung").waitFor();
+  await hub.keyboard.press("Enter");
   await hub.getByLabel("Mật khẩu két mới").fill("sen hồng");
   await hub.getByLabel("Nhập lại").fill("sen hong");
   await hub.keyboard.press("Enter");

@@ -4,7 +4,7 @@ import { setVaultPassword } from "../api/vault";
 import { FormDialog } from "../controls/Dialog";
 import { Loaded } from "../controls/Loaded";
 import type { NoteSession } from "./session";
-import { NO_PASSWORDS, VaultFields, VaultWarning } from "./VaultFields";
+import { NO_PASSWORDS, VaultFields } from "./VaultFields";
 import { checkNewPassword, checkPassword, vaultHasPassword } from "./vault";
 
 /** Locks a note with the vault's password, which the user chooses here if there is none yet. */
@@ -27,12 +27,7 @@ export function LockDialog({ session, onClose }: { session: NoteSession; onClose
   return (
     <FormDialog title="Khóa ghi chú" width={400} submitLabel="Khóa" onSubmit={lock} onClose={onClose}>
       <Loaded query={hasPassword}>
-        {(has) => (
-          <>
-            <VaultWarning />
-            <VaultFields passwords={passwords} onChange={setPasswords} askCurrent={has} askNew={!has} />
-          </>
-        )}
+        {(has) => <VaultFields passwords={passwords} onChange={setPasswords} askCurrent={has} askNew={!has} />}
       </Loaded>
     </FormDialog>
   );

@@ -19,8 +19,8 @@ export function WidgetPane({ kind, config, children, ...mode }: WidgetPaneProps)
     <div class="widget glass" style={style}>
       <div class={cx("widget-face", !kind.list && "widget-scaled")}>
         <kind.view settings={config.settings} {...mode} />
+        {children}
       </div>
-      {children}
     </div>
   );
 }
