@@ -43,8 +43,8 @@ export function VideoTile({ item, library, active }: Props) {
         <Thumbnail item={item} />
       </button>
       <span class="wallpaper-mark" aria-hidden="true">
-          {busy ? <Spinner size={13} /> : active ? <Check size={13} /> : <Play size={13} />}
-          {busy ? "Đang chuẩn bị" : active ? "Đang dùng" : "Đặt làm hình nền"}
+        {busy ? <Spinner size={13} /> : active ? <Check size={13} /> : <Play size={13} />}
+        {busy ? "Đang chuẩn bị" : active ? "Đang dùng" : "Đặt làm hình nền"}
       </span>
       <div class="row">
         <div class="grow">
