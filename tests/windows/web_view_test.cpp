@@ -1,5 +1,6 @@
 #include "json/json.h"
 #include "platform/folders.h"
+#include "platform/windows/win32.h"
 #include "program.h"
 #include "support/results.h"
 
@@ -109,12 +110,12 @@ TEST_F(WebView, IsClosedWhenItsWindowGoesDownWithAForeignParent) {
 
 TEST_F(WebView, IsClosedWhenItArrivesAfterItsWindowHasGone) {
   Page hub = start();
-  const HANDLE hold = CreateEventW(nullptr, TRUE, FALSE, L"StandInHold");
+  Handle hold(CreateEventW(nullptr, TRUE, FALSE, L"StandInHold"));
   hub.call("open_google_keep_viewer");
   const HWND window = wait_for_window("Google Keep — Orvane Pro");
   PostMessageW(window, WM_CLOSE, 0, 0);
   wait_until("the window's end", [&] { return !IsWindow(window); });
-  CloseHandle(hold);
+  hold.reset();
   wait_until("the closing", [&] { return count_in_journal("\tclosed") == 1; });
   quit(hub);
 }

@@ -1,4 +1,6 @@
 // A stand-in for WebView2Loader.dll and the runtime behind it, for tests only. STAND_IN_FAULT names a step that fails.
+#include <map>
+
 #include "event_args.h"
 #include "view.h"
 
@@ -16,9 +18,19 @@ bool is_held_up() {
   return hold && CloseHandle(hold);
 }
 
+// On a timer: a stream of posted messages would starve the host's own timers.
+void in_a_moment(std::function<void()> task) {
+  static std::map<UINT_PTR, std::function<void()>> tasks;
+  const auto on_timer = [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    tasks.extract(timer).mapped()();
+  };
+  tasks[SetTimer(nullptr, 0, 20, on_timer)] = std::move(task);
+}
+
 void deliver_controller(HWND parent, const ComPtr<ControllerCompletedHandler>& handler) {
   later([=] {
-    if (is_held_up()) return Sleep(5), deliver_controller(parent, handler);
+    if (is_held_up()) return in_a_moment([=] { deliver_controller(parent, handler); });
     fails_at(L"controller") ? handler->Invoke(E_FAIL, nullptr) : handler->Invoke(S_OK, make_controller(parent).Get());
   });
 }

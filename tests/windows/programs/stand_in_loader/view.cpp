@@ -10,6 +10,21 @@
 namespace orvane::webview2::stand_in {
 namespace {
 
+// By way of the clipboard, which saves writing a data object.
+ComPtr<IDataObject> data_object_of(const std::wstring& path) {
+  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
+  auto* files = new (GlobalLock(memory)) DROPFILES{.pFiles = sizeof(DROPFILES), .fWide = TRUE};
+  path.copy(reinterpret_cast<wchar_t*>(files + 1), path.size());
+  GlobalUnlock(memory);
+  while (!OpenClipboard(nullptr)) Sleep(10);
+  EmptyClipboard();
+  SetClipboardData(CF_HDROP, memory);
+  CloseClipboard();
+  ComPtr<IDataObject> data;
+  OleGetClipboard(&data);
+  return data;
+}
+
 struct FakeSettings : Object<Settings3> {
   explicit FakeSettings(HWND window) : window(window) {}
   HRESULT set(std::string_view name, BOOL on) {
@@ -98,13 +113,9 @@ struct FakeView : Object<WebView> {
 
   // Does what OLE does for a file that is dragged from Explorer onto the child window.
   void drop(const std::string& path, POINT point) {
-    ComPtr<IShellItem> item;
-    ComPtr<IDataObject> data;
     auto* target = static_cast<IDropTarget*>(GetPropW(child, L"OleDropTargetInterface"));
-    if (!target || FAILED(SHCreateItemFromParsingName(to_wide(path).c_str(), nullptr, IID_PPV_ARGS(&item))) ||
-        FAILED(item->BindToHandler(nullptr, BHID_DataObject, IID_PPV_ARGS(&data)))) {
-      return note(parent, "fault: nothing to drop, or nowhere");
-    }
+    if (!target) return note(parent, "fault: no drop target");
+    const auto data = data_object_of(to_wide(path));
     ClientToScreen(parent, &point);
     DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     target->DragEnter(data.Get(), 0, {point.x, point.y}, &effect);
