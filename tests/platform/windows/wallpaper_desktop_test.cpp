@@ -50,8 +50,9 @@ struct Explorer {
     worker = make_window(L"WorkerW");
     icon_host = make_window(L"WorkerW");
     SetParent(icons, icon_host);
-    put_behind(worker, icon_host);
     ShowWindow(worker, SW_HIDE);
+    put_behind(icon_host, HWND_TOP);
+    put_behind(worker, HWND_BOTTOM);
   }
 
   static inline Explorer* running = nullptr;
