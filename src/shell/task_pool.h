@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace orvane {
 
@@ -18,11 +19,12 @@ class TaskPool {
   void finish();
 
  private:
-  void work();
+  void work(std::thread& self);
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> queue_;
+  std::thread last_to_end_;  // each thread that ends joins the one before it
   std::size_t threads_ = 0;
   std::size_t unfinished_tasks_ = 0;
   bool finishing_ = false;
