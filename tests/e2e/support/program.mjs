@@ -3,6 +3,7 @@ import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdtempSync } from "node:fs";
 import { createServer } from "node:net";
+import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { until } from "./wait.mjs";
 
@@ -12,7 +13,8 @@ export const newHome = () => mkdtempSync(`${process.env.HOME}/user-`);
 
 function startProcess(test, program, args, home) {
   const env = { ...process.env, HOME: home, TZ: "Asia/Ho_Chi_Minh", NO_AT_BRIDGE: "1", GIO_USE_VFS: "local" };
-  const child = spawn(program, args, { env, detached: true, stdio: ["ignore", "ignore", "inherit"] });
+  const child = spawn(program, args, { env, detached: true, stdio: ["pipe", "pipe", "inherit"] });
+  const lines = createInterface(child.stdout)[Symbol.asyncIterator]();
   const status = once(child, "exit").then(([code, signal]) => code ?? signal);
   const end = async () => {
     try {
@@ -23,11 +25,12 @@ function startProcess(test, program, args, home) {
     await status;
   };
   test.after(end);
-  return { pid: child.pid, status, end };
+  return { pid: child.pid, status, end, input: child.stdin, nextLine: async () => (await lines.next()).value };
 }
 
-export const startProgram = (test, home, ...args) => startProcess(test, `${built}/orvane`, args, home);
-export const startDragSource = (test, file) => startProcess(test, `${built}/orvane-drag-source`, [file], newHome());
+export const startBuilt = (test, name, args, home) => startProcess(test, `${built}/${name}`, args, home);
+export const startProgram = (test, home, ...args) => startBuilt(test, "orvane", args, home);
+export const startDragSource = (test, file) => startBuilt(test, "orvane-drag-source", [file], newHome());
 
 async function freePort() {
   const server = createServer().listen(0, "127.0.0.1");

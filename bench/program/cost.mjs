@@ -1,0 +1,137 @@
+// cost.mjs [FIGURE...]: what the whole program costs, beside the bare web view. Runs inside scripts/sandbox.
+import { setTimeout as pause } from "node:timers/promises";
+import { hidden, startDesktop } from "../../tests/e2e/support/desktop.mjs";
+import { newHome, startAutomated, startBuilt } from "../../tests/e2e/support/program.mjs";
+import { cpuSeconds, mebibytes } from "./processes.mjs";
+
+// The weather and stock widgets must not reach the network from here.
+process.env.https_proxy = "http://127.0.0.1:9";
+
+const endings = [];
+const scope = { after: (end) => endings.push(end) };
+const start = (program, args, home = newHome()) => startBuilt(scope, program, args, home);
+const report = (figure, text) => console.log(`${figure.padEnd(52)}${text}`);
+const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+
+function startCore(home) {
+  const core = start("orvane-headless", ["--data-dir", `${home}/.local/share/vn.orvane.pro`], home);
+  const call = async (cmd, args) => {
+    core.input.write(`${JSON.stringify({ id: 1, cmd, args })}\n`);
+    for (;;) {
+      const line = await core.nextLine();
+      if (line.startsWith('{"id":1,"ok"')) return JSON.parse(line).ok;
+      if (line.startsWith('{"id"')) throw new Error(line);
+    }
+  };
+  return { ...core, call };
+}
+
+/** The home of a user who is past the welcome. */
+async function preparedHome(prepare = async () => {}) {
+  const home = newHome();
+  const core = startCore(home);
+  await core.call("save_settings", { settings: { ...(await core.call("get_settings")), onboarding_completed: true } });
+  await prepare(core.call);
+  core.input.end();
+  await core.status;
+  return home;
+}
+
+async function secondsUntilLine(launch) {
+  const times = [];
+  for (let round = 0; round < 7; round++) {
+    const begun = performance.now();
+    const [program, teller = program] = launch();
+    await teller.nextLine();
+    times.push((performance.now() - begun) / 1000);
+    await program.end();
+    await hidden("hub");
+    await pause(1000);
+  }
+  return median(times);
+}
+
+async function settledMebibytes(program) {
+  await pause(40_000);
+  const size = mebibytes(program.pid, "Pss");
+  await program.end();
+  return size;
+}
+
+const figures = {
+  async start() {
+    const home = await preparedHome();
+    const firstWeek = ["560", "280", "300", "40"];
+    const blank = await secondsUntilLine(() => [start("orvane-blank-views", ["1"], home)]);
+    const ours = await secondsUntilLine(() => [start("orvane", [], home), start("orvane-paint-watch", firstWeek)]);
+    report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${(ours / blank).toFixed(2)})`);
+  },
+
+  async memory() {
+    const home = await preparedHome(async (call) => {
+      await call("apply_widget_pack", { enabledIds: (await call("list_widgets")).map((widget) => widget.widget_id) });
+    });
+    const blank = await settledMebibytes(start("orvane-blank-views", ["16"]));
+    const ours = await settledMebibytes(start("orvane", [], home));
+    report("memory (PSS), hub and all 15 widgets", `${ours.toFixed(0)} MiB; 16 blank views ${blank.toFixed(0)} MiB (× ${(ours / blank).toFixed(2)})`);
+  },
+
+  async idle() {
+    const program = start("orvane", ["--minimized"], await preparedHome());
+    await pause(60_000);
+    const before = cpuSeconds(program.pid);
+    await pause(60_000);
+    report("idle CPU, hub hidden, default widgets", `${(((cpuSeconds(program.pid) - before) / 60) * 100).toFixed(2)} % of a core`);
+  },
+
+  async core() {
+    const rules = [...Array(12).fill(""), "DAILY", "WEEKLY", "WEEKLY", "WEEKLY", "MONTHLY", "MONTHLY", "YEARLY", "YEARLY"];
+    const day = (daysAgo) => new Date(Date.now() - daysAgo * 86_400_000).toISOString().slice(0, 10);
+    const events = Array.from({ length: 10_000 }, (_, n) => {
+      const rule = rules[n % 20] && `RRULE:FREQ=${rules[n % 20]}\n`;
+      return `BEGIN:VEVENT\nUID:${n}\nSUMMARY:Sự kiện ${n}\nDTSTART:${day((n * 7919) % 3650).replaceAll("-", "")}T090000\n${rule}END:VEVENT\n`;
+    });
+    const homes = {
+      empty: await preparedHome(),
+      "10,000 events": await preparedHome((call) => call("import_ics_text", { icsText: `BEGIN:VCALENDAR\n${events.join("")}END:VCALENDAR\n` })),
+    };
+    for (const [name, home] of Object.entries(homes)) {
+      const core = startCore(home);
+      await core.call("list_events");
+      await core.call("list_occurrences", { fromDate: day(41), toDate: day(0) });
+      await pause(12_000); // past a reminder tick and the day's backup
+      report(`native core, resident, ${name}`, `${mebibytes(core.pid, "Rss").toFixed(1)} MiB`);
+    }
+  },
+
+  async notes() {
+    const program = await startAutomated(scope, await preparedHome());
+    const hub = await program.page("hub");
+    const rounds = async (count) => {
+      const [note] = await orvaneHost.call("list_notes");
+      for (let round = 0; round < count; round++) {
+        await orvaneHost.call("open_note_window", { id: note.id });
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        await orvaneHost.call("save_note", { note: { ...note, content: `Lần ${round}`, is_open: true } });
+        await orvaneHost.call("close_all_note_windows");
+      }
+    };
+    const sizes = [];
+    for (let done = 20; done <= 1000; done += 20) {
+      await hub.evaluate(rounds, 20);
+      if (done % 200 !== 0) continue;
+      await pause(5000);
+      sizes.push(mebibytes(program.pid, "Pss").toFixed(0));
+    }
+    report("memory (PSS) after 200, 400 … 1,000 note rounds", `${sizes.join(", ")} MiB`);
+  },
+};
+
+await startDesktop();
+for (const name of process.argv.length > 2 ? process.argv.slice(2) : Object.keys(figures)) {
+  try {
+    await figures[name]();
+  } finally {
+    await Promise.all(endings.splice(0).map((end) => end()));
+  }
+}
