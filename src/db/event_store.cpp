@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "db/owner_table.h"
 
 namespace orvane {
@@ -11,10 +14,29 @@ Result<void> remove_with_done_marks(Store& sql, std::string_view id) {
   return events.remove(sql, id);
 }
 
+// An ORDER BY would send every wide row through SQLite's sorter and a temporary file. Events are large, so their
+// places are worked out first and each is then moved once.
+void sort_by_start(std::vector<CalendarEvent>& listed) {
+  std::vector<std::size_t> source(listed.size());
+  std::iota(source.begin(), source.end(), 0);
+  std::ranges::stable_sort(source, {},
+                           [&](std::size_t at) { return std::tie(listed[at].start_date, listed[at].event_time); });
+  for (std::size_t first = 0; first < listed.size(); ++first) {
+    if (source[first] == first) continue;
+    CalendarEvent displaced = std::move(listed[first]);
+    std::size_t gap = first;
+    for (; source[gap] != first; gap = std::exchange(source[gap], gap)) listed[gap] = std::move(listed[source[gap]]);
+    listed[gap] = std::move(displaced);
+    source[gap] = gap;
+  }
+}
+
 }  // namespace
 
 Result<std::vector<CalendarEvent>> Database::list_events() {
-  return events.list(*TRY(connection_->lock()), "ORDER BY start_date ASC, event_time ASC");
+  auto listed = TRY(events.list(*TRY(connection_->lock())));
+  sort_by_start(listed);
+  return listed;
 }
 
 Result<std::optional<CalendarEvent>> Database::find_event(std::string_view id) {

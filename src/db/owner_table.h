@@ -15,7 +15,7 @@ struct OwnerTable {
   // Selects the attachment rows of the owner ?1.
   std::string_view where_owned;
 
-  Result<std::vector<Owner>> list(Connection& sql, std::string_view order) const {
+  Result<std::vector<Owner>> list(Connection& sql, std::string_view order = {}) const {
     auto records = TRY(owners.select(sql, order));
     std::unordered_map<std::string, std::vector<Attachment>> by_owner;
     for (Attachment& attachment : TRY(attachments.select(sql))) by_owner[attachment.*owner_id].push_back(attachment);

@@ -50,10 +50,10 @@ TEST_F(Stores, SavingFillsInIdsAndTimes) {
 }
 
 TEST_F(Stores, ListsAreOrdered) {
-  must(db.save_event({.id = "c", .start_date = "2025-02-01", .event_time = "07:00"}));
-  must(db.save_event({.id = "b", .start_date = "2025-01-01", .event_time = "10:00"}));
-  must(db.save_event({.id = "a", .start_date = "2025-01-01", .event_time = "08:00"}));
-  EXPECT_THAT(ids(db.list_events()), ElementsAre("a", "b", "c"));
+  const char* starts[][3] = {{"c", "2025-02-01", "07:00"}, {"a", "2025-01-01", "08:00"}, {"b", "2025-01-01", "10:00"},
+                             {"f", "2026-01-01", "00:00"}, {"e", "2025-03-01", "09:00"}, {"d", "2025-03-01", ""}};
+  for (const auto& [id, date, time] : starts) must(db.save_event({.id = id, .start_date = date, .event_time = time}));
+  EXPECT_THAT(ids(db.list_events()), ElementsAre("a", "b", "c", "d", "e", "f"));
 
   must(db.save_note({.id = "old", .sort_order = 5, .updated_at = "2020"}, true));
   must(db.save_note({.id = "new", .sort_order = 5, .updated_at = "2021"}, true));
