@@ -62,7 +62,8 @@ std::optional<std::string> take_tail(std::string_view& text, char separator, std
 }
 
 Result<void> read_authority(Url& url, std::string_view text) {
-  if (const auto at = text.rfind('@'); at != text.npos) {
+  const auto at = text.rfind('@');
+  if (at != text.npos) {
     auto credentials = text.substr(0, at);
     url.password = take_tail(credentials, ':', encoded_in_credentials).value_or("");
     url.user = encode(credentials, encoded_in_credentials);
@@ -71,7 +72,7 @@ Result<void> read_authority(Url& url, std::string_view text) {
   const auto colon = text.find(':', text.starts_with('[') ? text.find(']') : 0);
   const auto host = text.substr(0, colon);
   const bool is_web = usual_port(url.scheme).has_value();
-  if (host.empty() && (is_web || colon != text.npos || url.has_credentials())) return fail("empty host");
+  if (host.empty() && (is_web || colon != text.npos || at != text.npos)) return fail("empty host");
   url.host = TRY(normalize_host(host, is_web));
 
   if (colon == text.npos || colon + 1 == text.size()) return {};

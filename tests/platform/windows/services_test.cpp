@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "base/product.h"
+#include "platform/desktop.h"
+#include "platform/file_system.h"
+#include "platform/foreground.h"
+#include "platform/hotkey_log.h"
+#include "platform/process.h"
+#include "platform/single_instance.h"
+#include "platform/windows/win32.h"
+#include "support/eventually.h"
+#include "support/results.h"
+#include "support/temp_dir.h"
+
+// Needs windows.h before it.
+#include <dlgs.h>
+
+namespace orvane {
+namespace {
+
+HWND make_window(const wchar_t* window_class, const std::wstring& title) {
+  const WNDCLASSW description{.lpfnWndProc = DefWindowProcW, .lpszClassName = window_class};
+  RegisterClassW(&description);
+  return CreateWindowW(window_class, title.c_str(), WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+}
+
+void press_with_ctrl_alt(WORD letter) {
+  std::vector<INPUT> strokes;
+  for (const DWORD direction : {0, KEYEVENTF_KEYUP}) {
+    for (const WORD key : {WORD{VK_CONTROL}, WORD{VK_MENU}, letter}) {
+      strokes.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = direction}});
+    }
+  }
+  SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+}
+
+// Types into the dialog of that title and presses a button, until the dialog has answered.
+template <typename Open>
+auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, Open open) {
+  auto answer = std::async(std::launch::async, open);
+  eventually([&] {
+    if (const HWND dialog = FindWindowW(nullptr, title); dialog && IsWindowVisible(dialog)) {
+      for (const int field : {edt1, cmb13}) SetDlgItemTextW(dialog, field, typed.c_str());
+      SendMessageW(dialog, WM_COMMAND, button, 0);
+    }
+    return answer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
+  });
+  return answer.get();
+}
+
+TEST(WindowsServices, ASecondStartShowsTheHiddenHub) {
+  auto first = acquire_single_instance(nullptr);
+  ASSERT_TRUE(first);
+  const HWND hub = make_window(L"Hub", to_wide(product::hub_title));
+  EXPECT_FALSE(acquire_single_instance(nullptr));
+  EXPECT_TRUE(IsWindowVisible(hub));
+  first.reset();
+  EXPECT_TRUE(acquire_single_instance(nullptr));
+}
+
+TEST(WindowsServices, HotkeysFireAlsoWhenAnotherProgramOwnsOne) {
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'L'));
+  const HotkeyLog log;
+  EXPECT_TRUE(eventually([&] {
+    press_with_ctrl_alt('L');
+    press_with_ctrl_alt('N');
+    return log.count('N') > 0;
+  }));
+  EXPECT_EQ(log.count('L') + log.count('E'), 0);
+}
+
+TEST(WindowsServices, KnowsTheDesktopByItsWindowClass) {
+  for (const auto& [name, is_desktop] : {std::pair{L"WorkerW", true}, {L"WorkerWindow", false}}) {
+    const HWND window = make_window(name, L"");
+    ShowWindow(window, SW_SHOW);
+    EXPECT_TRUE(eventually([&] { return SetForegroundWindow(window) && desktop_is_foreground() == is_desktop; }));
+    DestroyWindow(window);
+  }
+}
+
+TEST(WindowsServices, StartsWithWindowsThroughTheRunKey) {
+  const auto desktop = make_system_desktop();
+  must(desktop->set_run_at_startup(true));
+  EXPECT_TRUE(desktop->is_run_at_startup());
+  wchar_t command[1024] = L"";
+  DWORD size = sizeof command;
+  RegGetValueW(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)", L"Orvane", RRF_RT_REG_SZ,
+               nullptr, command, &size);
+  EXPECT_EQ(from_wide(command), '"' + path_text(must(executable_path())) + "\" --minimized");
+
+  must(desktop->set_run_at_startup(false));
+  EXPECT_FALSE(desktop->is_run_at_startup());
+  must(desktop->set_run_at_startup(false));
+}
+
+TEST(WindowsServices, DialogsGiveWholePaths) {
+  const TempDir folder;
+  const Path one = folder.write("một.mp4", "");
+  const Path two = folder.write("hai.txt", "");
+  const auto desktop = make_system_desktop();
+  const auto single = [&] { return desktop->pick_single_file_dialog("Chọn tệp"); };
+  const auto several = [&] { return desktop->pick_multiple_files_dialog("Chọn tệp"); };
+  using testing::ElementsAre;
+
+  EXPECT_EQ(answer_dialog(L"Chọn tệp", one, IDOK, single), path_text(one));
+  EXPECT_EQ(answer_dialog(L"Chọn tệp", one, IDCANCEL, single), std::nullopt);
+  EXPECT_THAT(answer_dialog(L"Chọn tệp", two, IDOK, several), ElementsAre(path_text(two)));
+  SetCurrentDirectoryW(folder.path().c_str());
+  EXPECT_THAT(answer_dialog(L"Chọn tệp", LR"("một.mp4" "hai.txt")", IDOK, several),
+              ElementsAre(path_text(one), path_text(two)));
+  SetCurrentDirectoryW(L"\\");
+}
+
+TEST(WindowsServices, PathsAreResolvedWithoutRegardToCase) {
+  const TempDir folder;
+  folder.write("Inner/file", "");
+  EXPECT_TRUE(is_inside_folder(folder / "INNER/FILE", folder / "inner"));
+  EXPECT_FALSE(make_system_desktop()->open_path(folder / "missing.txt"));
+}
+
+}  // namespace
+}  // namespace orvane
