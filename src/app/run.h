@@ -15,6 +15,6 @@ struct Start {
 // work. All data is committed by then.
 [[noreturn]] void run(Shell& shell, const Services& services, const Start& start);
 // As the user's one instance, on the real desktop.
-[[noreturn]] void run_on_desktop(std::unique_ptr<Backend> backend, const PackedPages& pages);
+[[noreturn]] void run_on_desktop(std::unique_ptr<Backend> backend, const PackedPages& pages, HttpTransport& http);
 
 }  // namespace orvane

@@ -4,7 +4,7 @@ import { once } from "node:events";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import test from "node:test";
-import { shown, startDesktop, xdotool } from "./support/desktop.mjs";
+import { chooseInDialog, shown, startDesktop, xdotool } from "./support/desktop.mjs";
 import { startAutomated, startDragSource } from "./support/program.mjs";
 import { until, untilEqual } from "./support/wait.mjs";
 
@@ -55,16 +55,6 @@ test("our page is answered, while foreign pages and frames call nothing and hear
   assert.deepEqual(requests.filter((url) => /heard|found|in-our-page/.test(url)), []);
   assert.equal(JSON.stringify(await hub.call("list_contact_groups")).includes("intruder"), false);
 });
-
-async function chooseInDialog(title, path) {
-  const dialog = Number(await until("the dialog", () => xdotool("search", "--onlyvisible", "--name", title)));
-  xdotool("windowactivate", "--sync", dialog);
-  xdotool("key", "ctrl+a", "type", "--delay", 30, path);
-  await until("the dialog to close", () => {
-    xdotool("key", "Return", "sleep", 0.5);
-    return !xdotool("search", "--onlyvisible", "--class", "orvane").includes(dialog);
-  });
-}
 
 test("a page saves a text as a file", async (t) => {
   const app = await startAutomated(t);

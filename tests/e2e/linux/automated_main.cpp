@@ -1,8 +1,12 @@
-// The real program, but open to WebKitWebDriver. Never shipped.
+// The real program, but open to WebKitWebDriver and cut off from the network. Never shipped.
+// Each argument https://HOST=http://127.0.0.1:PORT points one host at a stand-in.
 
 #include "app/run.h"
+#include "base/text.h"
+#include "platform/process.h"
 #include "shell/packed_pages.h"
 #include "shell/webkitgtk/webkit_backend.h"
+#include "support/rerouted_transport.h"
 
 namespace {
 
@@ -33,5 +37,10 @@ void allow_automation(WebKitWebContext* context) {
 }  // namespace
 
 int main() {
-  orvane::run_on_desktop(orvane::make_webkit_backend(allow_automation), orvane::packed_pages());
+  orvane::ReroutedTransport http;
+  for (const auto& argument : orvane::command_line_arguments()) {
+    if (const auto route = orvane::split_once(argument, '='))
+      http.reroute(std::string(route->first), std::string(route->second));
+  }
+  orvane::run_on_desktop(orvane::make_webkit_backend(allow_automation), orvane::packed_pages(), http);
 }

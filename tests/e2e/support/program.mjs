@@ -41,7 +41,7 @@ async function freePort() {
 }
 
 /** Gives `page(route)`, which waits for the window that shows "index.html#route". */
-export async function startAutomated(test, home = newHome()) {
+export async function startAutomated(test, home = newHome(), reroutes = []) {
   const port = await freePort();
   const driver = startProcess(test, "WebKitWebDriver", [`--port=${port}`], home);
   const send = async (method, path, body) => {
@@ -51,7 +51,7 @@ export async function startAutomated(test, home = newHome()) {
     return value;
   };
   await until("the driver", () => send("GET", "/status"));
-  const options = { "webkitgtk:browserOptions": { binary: `${built}/orvane-automated`, args: [] } };
+  const options = { "webkitgtk:browserOptions": { binary: `${built}/orvane-automated`, args: reroutes } };
   const { sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: options } });
   const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
 

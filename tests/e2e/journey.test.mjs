@@ -1,0 +1,99 @@
+// A new user's first day, in the real program from an empty home folder.
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import test from "node:test";
+import { chooseInDialog, hidden, screenshot, shown, shownWindows, startDesktop } from "./support/desktop.mjs";
+import { newHome, startAutomated, startBuilt } from "./support/program.mjs";
+import { until, untilEqual } from "./support/wait.mjs";
+
+await startDesktop();
+
+/** Puts a "browser" on the path that only notes the link it is given. */
+function noteOpenedLinks(home) {
+  mkdirSync(`${home}/bin`);
+  writeFileSync(`${home}/bin/xdg-open`, `#!/bin/sh\necho "$1" > "${home}/link"\n`, { mode: 0o755 });
+  process.env.PATH = `${home}/bin:${process.env.PATH}`;
+  return () => until("a link", () => new URL(readFileSync(`${home}/link`, "utf8")));
+}
+
+test("from the first start to the second", async (t) => {
+  const home = newHome();
+  const openedLink = noteOpenedLinks(home);
+  const google = await startBuilt(t, "orvane-google-stand-in", [], home).nextLine();
+  const reroutes = ["oauth2", "www", "tasks"].map((service) => `https://${service}.googleapis.com=${google}`);
+  let app = await startAutomated(t, home, reroutes);
+  let hub = await app.page("hub");
+  const titles = async (command) => (await hub.call(command)).map((record) => record.title);
+  const addQuickly = async (sentence) => {
+    await hub.fill("Thêm nhanh sự kiện", sentence);
+    await hub.press("Lưu sự kiện");
+    await hub.shows("Đã thêm");
+  };
+
+  await hub.press("Bắt đầu");
+  await addQuickly("Giỗ ông 15/7 âm lịch nhắc trước 2 ngày");
+  const [anniversary] = await hub.call("list_events");
+  assert.deepEqual([anniversary.calendar_type, anniversary.alert_value, anniversary.alert_unit], ["lunar", 2, "day"]);
+
+  // Due at once, whatever the hour; it rings at the next tick while the journey goes on.
+  await addQuickly("Đón bà 12:00 mai nhắc trước 2 ngày");
+  await (await app.page("widget/events-list")).shows("Đón bà");
+
+  await hub.call("open_note_window", { id: "welcome_note" });
+  const note = await app.page("note/welcome_note");
+  await note.fill("Tiêu đề", "Việc nhà");
+  await until("the note to be saved", async () => (await titles("list_notes")).includes("Việc nhà"));
+  await note.press("Tùy chọn ghi chú");
+  await note.press("Khóa ghi chú");
+  await note.press("Tôi đã hiểu");
+  await note.fill("Mật khẩu két mới", "sen hồng");
+  await note.fill("Nhập lại", "sen hồng");
+  await note.press("Khóa");
+  await note.shows("Ghi chú này đã khóa.");
+
+  const popup = await app.page("alarm");
+  await popup.shows("Đón bà");
+  screenshot("journey-reminder");
+  await until("every reminder to be snoozed", async () => {
+    await popup.press("Nhắc lại sau…");
+    await popup.press("5 phút");
+    return until("the popup to go", () => !shownWindows().alarm_popup, 5);
+  });
+
+  const everyWidget = (await hub.call("list_widgets")).map((widget) => widget.widget_id);
+  await hub.call("apply_widget_pack", { enabledIds: everyWidget });
+  for (const id of everyWidget) {
+    const widget = await app.page(`widget/${id}`);
+    await until(id, () => widget.evaluate(() => document.querySelector("#root svg, #root button") !== null));
+  }
+  screenshot("journey-widgets");
+  await hub.call("apply_widget_pack", { enabledIds: ["calendar-month"] });
+
+  await hub.press("Dữ liệu");
+  await hub.press("Xuất tệp .json");
+  await chooseInDialog("Orvane Pro$", `${home}/sao-luu.json`);
+  await until("the backup", () => existsSync(`${home}/sao-luu.json`));
+  await hub.call("delete_event", { id: anniversary.id });
+  await hub.call("restore_backup_json", { jsonStr: readFileSync(`${home}/sao-luu.json`, "utf8") });
+
+  await hub.press("Đồng bộ Google");
+  await hub.fill("Client ID", "1234-orvane.apps.googleusercontent.com");
+  await hub.fill("Client Secret", "stand-in secret/+");
+  await hub.press("Kết nối");
+  const { pathname, search } = await openedLink();
+  await (await fetch(google + pathname + search)).text();
+  await hub.press("Đồng bộ ngay");
+  await hub.shows("Đồng bộ hoàn tất.");
+  screenshot("journey-sync");
+  const events = await titles("list_events");
+  for (const title of ["Giỗ ông", "Đón bà", "Khám răng"]) assert.ok(events.includes(title), title);
+
+  await hub.call("quit_app").catch(() => {}); // the answer may not outrun the end
+  await hidden("hub");
+  await app.end();
+  app = await startAutomated(t, home);
+  hub = await app.page("hub");
+  await untilEqual("the events", () => titles("list_events"), events);
+  await shown("note_welcome_note");
+  await (await app.page("note/welcome_note")).shows("Ghi chú này đã khóa.");
+});
