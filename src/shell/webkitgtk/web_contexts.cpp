@@ -9,7 +9,8 @@ Owned<WebKitWebContext> make_context(const Path& folder) {
   const Owned<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
       "base-data-directory", (folder / "data").c_str(), "base-cache-directory", (folder / "cache").c_str(), nullptr));
   Owned<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(data.get()));
-  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // The smallest model that keeps the memory cache, through which the pages share scripts, styles and fonts.
+  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   const char* const languages[] = {"vi-VN", nullptr};
   webkit_web_context_set_preferred_languages(context.get(), languages);
   save_downloads_where_the_user_says(context.get());
