@@ -8,11 +8,13 @@ import { until, untilEqual } from "./support/wait.mjs";
 
 await startDesktop();
 
-/** Puts a "browser" on the path that only notes the link it is given. */
+/** Makes the user's browser one that only notes the link it is given. */
 function noteOpenedLinks(home) {
-  mkdirSync(`${home}/bin`);
-  writeFileSync(`${home}/bin/xdg-open`, `#!/bin/sh\necho "$1" > "${home}/link"\n`, { mode: 0o755 });
-  process.env.PATH = `${home}/bin:${process.env.PATH}`;
+  const applications = `${home}/.local/share/applications`;
+  mkdirSync(applications, { recursive: true });
+  writeFileSync(`${home}/browser`, `#!/bin/sh\necho "$1" > "${home}/link"\n`, { mode: 0o755 });
+  writeFileSync(`${applications}/browser.desktop`, `[Desktop Entry]\nType=Application\nName=b\nExec=${home}/browser %u\n`);
+  writeFileSync(`${applications}/mimeapps.list`, "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
   return () => until("a link", () => new URL(readFileSync(`${home}/link`, "utf8")));
 }
 
@@ -47,7 +49,7 @@ test("from the first start to the second", async (t) => {
   await note.press("Khóa ghi chú");
   await note.press("Tôi đã hiểu");
   await note.fill("Mật khẩu két mới", "sen hồng");
-  await note.fill("Nhập lại", "sen hồng");
+  await note.fill("Nhập lại mật khẩu mới", "sen hồng");
   await note.press("Khóa");
   await note.shows("Ghi chú này đã khóa.");
 

@@ -91,7 +91,7 @@ class Page {
   /** Finds a visible control by its name (label, placeholder or text) and runs a function on it. */
   use(name, work, ...args) {
     const find = (name) =>
-      [...document.querySelectorAll("button, a, input, textarea, select, [role]")]
+      [...([...document.querySelectorAll(":modal")].at(-1) ?? document).querySelectorAll("button, a, input, textarea, select, [role]")]
         .filter((control) => control.getClientRects().length > 0 && !control.disabled)
         .findLast((control) =>
           [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText, control.innerText].some(
@@ -106,7 +106,8 @@ class Page {
     return this.use(name, (control) => control.click());
   }
 
-  fill(name, text) {
+  async fill(name, text) {
+    await this.call("plugin:window/focus");
     const type = (field, text) => {
       field.focus();
       field.select();
