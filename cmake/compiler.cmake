@@ -27,3 +27,8 @@ if(ORVANE_SANITIZERS)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ORVANE_SANITIZERS})
 endif()
+
+if(ORVANE_FUZZER)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link>)
+  list(REMOVE_ITEM ORVANE_WARNINGS -Werror) # the code is kept clean of GCC's warnings only
+endif()

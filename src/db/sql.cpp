@@ -12,6 +12,8 @@ struct AtScopeExit {
   Action action;
   ~AtScopeExit() { action(); }
 };
+template <typename Action>
+AtScopeExit(Action) -> AtScopeExit<Action>;
 
 }  // namespace
 

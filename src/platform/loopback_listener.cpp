@@ -56,8 +56,8 @@ struct LoopbackListener::State {
       auto message = reading->parser.release();
       IncomingRequest request{message.method_string(), message.target(), {}, std::move(message.body())};
       for (const auto& field : message) request.headers.emplace_back(field.name_string(), field.value());
-      arrived.emplace_back(std::move(request),
-                           std::make_shared<PendingRequest::Connection>(context, std::move(reading->socket)));
+      PendingRequest::Connection connection{context, std::move(reading->socket)};
+      arrived.emplace_back(std::move(request), std::make_shared<PendingRequest::Connection>(std::move(connection)));
     });
   }
 
