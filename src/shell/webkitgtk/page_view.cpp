@@ -44,6 +44,8 @@ PageView::PageView(BackendHost& host, const WindowOptions& options, WebKitWebCon
 
 PageView::~PageView() {
   g_signal_handlers_disconnect_by_data(content_.get(), this);
+  webkit_user_content_manager_unregister_script_message_handler_in_world(content_.get(), "orvane", relay_world);
+  webkit_user_content_manager_remove_all_scripts(content_.get());
   gtk_widget_destroy(widget());
 }
 
@@ -70,7 +72,7 @@ std::string PageView::address() const {
 
 void PageView::post(const std::string& message) {
   if (!is_of_origin(address(), own_origin)) return;
-  GVariant* arguments = g_variant_new_parsed("{'text': <%s>}", message.c_str());
+  g_autoptr(GVariant) arguments = g_variant_ref_sink(g_variant_new_parsed("{'text': <%s>}", message.c_str()));
   webkit_web_view_call_async_javascript_function(view(), "window.deliver?.(text)", -1, arguments, relay_world, nullptr,
                                                  nullptr, nullptr, nullptr);
 }
