@@ -29,7 +29,7 @@ Result<void> reveal_file(App& app, const std::string& path) {
 
 Commands attachment_commands() {
   static constexpr Command rows[] = {
-      async_command<pick_files>("pick_attachment_files", "copyToVault").failing_with("Lỗi hộp thoại chọn tệp"),
+      async_command<pick_files>("pick_attachment_files", "copyToVault").failing_with("Lỗi hộp thoại chọn tệp: "),
       sync_command<stage_files>("stage_attachment_files", "paths", "copyToVault"),
       sync_command<open_file>("open_attachment_file", "filePath"),
       sync_command<reveal_file>("reveal_attachment_file", "filePath"),

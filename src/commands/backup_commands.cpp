@@ -55,7 +55,7 @@ Commands backup_commands() {
       sync_command<export_backup_json>("export_backup_json"),
       sync_command<restore_backup_json>("restore_backup_json", "jsonStr"),
       sync_command<get_local_backup_status>("get_local_backup_status"),
-      async_command<run_local_backup_now>("run_local_backup_now").failing_with("Lỗi tác vụ sao lưu cục bộ"),
+      async_command<run_local_backup_now>("run_local_backup_now").failing_with("Lỗi tác vụ sao lưu cục bộ: "),
       sync_command<open_local_backup_folder>("open_local_backup_folder"),
   };
   return rows;

@@ -43,7 +43,7 @@ static Answer answer(App& app, const Command& command, const Invocation& call) {
   const auto ended = contain_exceptions([&] { result = command.run(app, call, command.keys); });
   if (ended) return result;
   if (!command.failure_answer.empty()) return std::string(command.failure_answer);
-  return command.failure_prefix.empty() ? fail(ended.error()) : fail("{}: {}", command.failure_prefix, ended.error());
+  return fail("{}{}", command.failure_prefix, ended.error());
 }
 
 bool dispatch_invoke(App& app, Invocation call) {

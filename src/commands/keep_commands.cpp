@@ -28,7 +28,7 @@ Commands keep_commands() {
   static constexpr Command rows[] = {
       sync_command<import_google_keep_takeout_json>("import_google_keep_takeout_json", "jsonStr"),
       async_command<pick_and_import_keep_takeout>("pick_and_import_keep_takeout")
-          .failing_with("Lỗi nhập Google Keep Takeout"),
+          .failing_with("Lỗi nhập Google Keep Takeout: "),
       async_command<open_google_keep_viewer>("open_google_keep_viewer"),
   };
   return rows;

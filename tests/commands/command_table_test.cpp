@@ -50,5 +50,17 @@ TEST(CommandTable, RefusesTheFirstBadArgumentAndChangesNothing) {
   EXPECT_THAT(app.take_event_names(), testing::IsEmpty());
 }
 
+TEST(CommandTable, AnExceptionIsAnsweredBehindTheCommandsPrefix) {
+  TestApp app;
+  app.desktop.on_open = [](const std::string&) -> Result<void> { throw std::runtime_error("no browser"); };
+  EXPECT_EQ(error_of(app.call("connect_google_calendar",
+                              {{"clientId", "1-a.apps.googleusercontent.com"}, {"clientSecret", "secret"}})),
+            "Lỗi tác vụ đăng nhập Google: task failed: no browser");
+
+  for (const Command& command : command_table()) {
+    EXPECT_TRUE(command.failure_prefix.empty() || command.failure_prefix.ends_with(": ")) << command.name;
+  }
+}
+
 }  // namespace
 }  // namespace orvane
