@@ -1,22 +1,9 @@
 import { createCipheriv, createDecipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import ICAL from "ical.js";
-import { expect, onTestFinished, test } from "vitest";
+import { expect, test } from "vitest";
 import type { CalendarEvent, EventOccurrence } from "../src/api/events";
-import { Core } from "./support/core";
+import { startCore } from "./support/core";
 import { anEvent } from "./support/records";
-
-async function startCore() {
-  const dataDir = await mkdtemp(join(tmpdir(), "orvane-formats-"));
-  const core = new Core(dataDir);
-  onTestFinished(async () => {
-    await core.stop();
-    await rm(dataDir, { recursive: true, force: true });
-  });
-  return core;
-}
 
 const [FROM, TO] = ["2025-01-01", "2027-12-31"];
 

@@ -1,7 +1,10 @@
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { resolve } from "node:path";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
+import { onTestFinished } from "vitest";
 
 export const DRIVER =
   process.env.ORVANE_HEADLESS ?? resolve(import.meta.dirname, "../../../build/release/orvane-headless");
@@ -51,6 +54,11 @@ export class Core {
     );
   }
 
+  /** Waits for the process to end. */
+  async exitStatus(): Promise<number | null> {
+    return (await this.exited)[0];
+  }
+
   async stop() {
     this.process.stdin.end();
     await this.exited;
@@ -64,4 +72,15 @@ export class Core {
       this.waiting.delete(line.id);
     }
   }
+}
+
+/** A core without pages, on a new data folder, until the test ends. */
+export async function startCore(reroute?: Record<string, string>) {
+  const dataDir = await mkdtemp(join(tmpdir(), "orvane-core-"));
+  const core = new Core(dataDir, reroute);
+  onTestFinished(async () => {
+    await core.stop();
+    await rm(dataDir, { recursive: true, force: true });
+  });
+  return core;
 }
