@@ -22,7 +22,7 @@ export function CalendarFileCard() {
     <Card title="Tệp lịch (.ics)" icon={CalendarSync} subtitle="Trao đổi sự kiện với các ứng dụng lịch khác.">
       <p class="muted small">
         Tệp .ics không mang được lịch âm: sự kiện lặp theo âm lịch được xuất thành lặp theo dương lịch. Khi nhập, múi
-        giờ, ngày ngoại lệ và kiểu lặp cách quãng không được áp dụng.
+        giờ, ngày ngoại lệ, kiểu lặp cách quãng và kiểu “thứ Sáu đầu tháng” không được áp dụng.
       </p>
       {notice}
       <div class="row wrap">
