@@ -34,6 +34,12 @@ Result<void> Database::transaction(const std::function<Result<void>()>& work, Or
   for (const std::string& path : std::exchange(sql->detached_paths, {})) {
     delete_orphan_attachment_file(*sql, attachments_dir(), path);
   }
+  if (std::exchange(sql->locked_a_note, false) && outcome) {
+    // Earlier versions of a row linger in free pages, in the gaps of used ones and in the log. Only rewriting the
+    // file reaches them all; secure_delete would miss the gaps.
+    ignore(sql->exec_batch("VACUUM;"));
+    checkpoint_wal();
+  }
   return outcome;
 }
 

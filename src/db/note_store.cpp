@@ -19,7 +19,15 @@ Result<std::optional<StickyNote>> Database::find_note(std::string_view id) {
 Result<StickyNote> Database::save_note(StickyNote note, bool keep_updated_at) {
   give_id_if_blank(note.id);
   if (!keep_updated_at || is_blank(note.updated_at)) note.updated_at = clock_.timestamp();
-  TRY(notes.save(*this, *TRY(connection_->lock()), note));
+  const auto sql = TRY(connection_->lock());
+  if (note.is_locked && TRY(sql->has_rows("SELECT 1 FROM notes WHERE id = ?1 AND NOT is_locked", {note.id}))) {
+    TRY(transaction([&] {
+      sql->locked_a_note = true;
+      return notes.save(*this, *sql, note);
+    }));
+  } else {
+    TRY(notes.save(*this, *sql, note));
+  }
   return note;
 }
 

@@ -11,6 +11,8 @@ namespace orvane {
 struct Store : Connection {
   // Paths that lost an attachment row in the open transaction. Their files are looked at once it has been committed.
   std::vector<std::string> detached_paths;
+  // The open transaction has locked a note, whose clear text is wiped from the files once it has been committed.
+  bool locked_a_note = false;
 };
 
 // The lock is re-entrant, so that a transaction can call the ordinary operations.

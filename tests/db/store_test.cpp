@@ -49,6 +49,29 @@ TEST_F(Stores, SavingFillsInIdsAndTimes) {
   EXPECT_THAT(stored.attachments, IsEmpty());
 }
 
+TEST_F(Stores, LockingANoteWipesItsClearTextFromTheFiles) {
+  const auto stored_bytes = [&] {
+    const Path file = data_dir.path() / database_file_name;
+    return must(read_file(file)) + read_file(Path(file) += "-wal").value_or("");
+  };
+  const auto lock = [&]() -> Result<void> {
+    TRY(db.save_note({.id = "n", .content = "cipher", .is_locked = true}));
+    return {};
+  };
+  // A sync or a restore locks it as one step of many.
+  for (const bool in_transaction : {false, true}) {
+    for (const int size : {40000, 900, 50}) {
+      must(db.save_note({.id = "n", .content = std::string(size, '~')}));
+      if (size > 50) db.checkpoint_wal();
+    }
+    const std::string clear(32, '~');
+    ASSERT_TRUE(contains(stored_bytes(), clear));
+    must(in_transaction ? db.transaction(lock) : lock());
+    EXPECT_FALSE(contains(stored_bytes(), clear));
+    EXPECT_EQ(must(db.find_note("n"))->content, "cipher");
+  }
+}
+
 TEST_F(Stores, ListsAreOrdered) {
   const char* starts[][3] = {{"c", "2025-02-01", "07:00"}, {"a", "2025-01-01", "08:00"}, {"b", "2025-01-01", "10:00"},
                              {"f", "2026-01-01", "00:00"}, {"e", "2025-03-01", "09:00"}, {"d", "2025-03-01", ""}};
