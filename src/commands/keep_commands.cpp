@@ -11,9 +11,9 @@ Result<std::size_t> import_google_keep_takeout_json(App& app, const std::string&
   return saved;
 }
 
-std::size_t pick_and_import_keep_takeout(App& app) {
+Result<std::size_t> pick_and_import_keep_takeout(App& app) {
   const auto paths = app.desktop.pick_multiple_files_dialog("Chọn các tệp JSON xuất từ Google Takeout Keep");
-  const std::size_t saved = import_keep_takeout_files(app.db, paths, app.clock);
+  const std::size_t saved = TRY(import_keep_takeout_files(app.db, paths, app.clock));
   if (saved > 0) app.shell.broadcast("notes-changed");
   return saved;
 }

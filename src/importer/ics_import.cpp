@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "importer/ics_reader.h"
 #include "importer/import_limit.h"
+#include "importer/save_each.h"
 #include "platform/crypto.h"
 #include "recurrence/meeting_link.h"
 #include "recurrence/rrule.h"
@@ -94,10 +95,10 @@ Result<std::size_t> import_ics_text(Database& db, std::string_view text, const C
     const std::vector<CalendarEvent> stored = TRY(db.list_events());
     std::unordered_map<std::string_view, const CalendarEvent*> by_id;
     for (const CalendarEvent& event : stored) by_id[event.id] = &event;
-    for (CalendarEvent& event : events) {
+    saved = TRY(save_each(events, [&](CalendarEvent& event) {
       if (const auto known = by_id.find(event.id); known != by_id.end()) keep_local_fields(event, *known->second);
-      if (db.save_event(std::move(event))) ++saved;
-    }
+      return db.save_event(std::move(event));
+    }));
     return {};
   }));
   return saved;

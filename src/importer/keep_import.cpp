@@ -7,6 +7,7 @@
 #include "base/unicode.h"
 #include "db/database.h"
 #include "importer/import_limit.h"
+#include "importer/save_each.h"
 #include "json/value.h"
 #include "platform/file_system.h"
 
@@ -91,7 +92,7 @@ Result<std::size_t> save_notes(Database& db, std::vector<StickyNote> notes) {
   std::size_t saved = 0;
   if (notes.empty()) return saved;
   TRY(db.transaction([&]() -> Result<void> {
-    for (StickyNote& note : notes) saved += db.save_note(std::move(note)).has_value();
+    saved = TRY(save_each(notes, [&](StickyNote& note) { return db.save_note(std::move(note)); }));
     return {};
   }));
   return saved;
@@ -106,14 +107,14 @@ Result<std::size_t> import_keep_takeout_json(Database& db, std::string_view text
   return save_notes(db, std::move(notes));
 }
 
-std::size_t import_keep_takeout_files(Database& db, const std::vector<std::string>& paths, const Clock& clock) {
+Result<std::size_t> import_keep_takeout_files(Database& db, const std::vector<std::string>& paths, const Clock& clock) {
   std::vector<StickyNote> notes;
   for (const std::string& path : paths) {
     const Path file = path_from_text(path);
     if (size_of_file(file).value_or(0) > most_import_bytes) continue;
     if (const auto text = read_file(file, most_import_bytes)) ignore(read_notes(notes, *text, clock));
   }
-  return save_notes(db, std::move(notes)).value_or(0);
+  return save_notes(db, std::move(notes));
 }
 
 }  // namespace orvane

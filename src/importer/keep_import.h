@@ -15,6 +15,6 @@ class Database;
 // The text holds one note or a list of them. Trashed and empty ones are left out.
 Result<std::size_t> import_keep_takeout_json(Database& db, std::string_view text, const Clock& clock);
 // Skips a file that is too large, unreadable or not JSON: a Takeout folder holds many that are no notes.
-std::size_t import_keep_takeout_files(Database& db, const std::vector<std::string>& paths, const Clock& clock);
+Result<std::size_t> import_keep_takeout_files(Database& db, const std::vector<std::string>& paths, const Clock& clock);
 
 }  // namespace orvane

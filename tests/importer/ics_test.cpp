@@ -108,6 +108,7 @@ TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {
   EXPECT_EQ(error_of(import_ics_text(db(), text + "x", clock)), "Tệp lịch (.ics) vượt quá giới hạn 25 MB.");
   EXPECT_EQ(must(import_ics_text(db(), text, clock)), 2u);
   EXPECT_EQ(must(db().list_events()).size(), 2u);
+  EXPECT_EQ(error_of(import_ics_text(db(), vevent("SUMMARY:bad"), clock)), "SQLite execute error: no");
 }
 
 std::string exported(const CalendarEvent& event) {

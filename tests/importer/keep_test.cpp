@@ -59,7 +59,10 @@ TEST_F(KeepImport, RefusesABadTextAndSkipsABadFile) {
                           file("latin.json", "{\"title\": \"\xE9\"}"),
                           file("huge.json", oversized),
                           good};
-  EXPECT_EQ(import_keep_takeout_files(db(), paths, clock), 2u);
+  EXPECT_EQ(must(import_keep_takeout_files(db(), paths, clock)), 2u);
+
+  run_sql(*this, "CREATE TRIGGER full BEFORE INSERT ON notes BEGIN SELECT RAISE(ABORT, 'no room'); END");
+  EXPECT_EQ(error_of(import_keep_takeout_files(db(), paths, clock)), "SQLite execute error: no room");
   EXPECT_EQ(must(db().list_notes()).size(), 2u);
 }
 
