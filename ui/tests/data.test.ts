@@ -62,6 +62,11 @@ test("events go out and come in as a calendar file, and Keep is one click away",
 
   await button(page, "Nhập từ Takeout").click();
   await expectText(card(page, "Google Keep"), "Chưa có ghi chú nào được nhập.");
+  await button(page, "Dán JSON").click();
+  await page.getByLabel("Nội dung tệp .json").fill('{"title": "Đi chợ"}');
+  await screenshot(page, "data-keep-paste");
+  await button(page, "Nhập").click();
+  await expectText(card(page, "Google Keep"), "Đã nhập 1 ghi chú.");
   await button(page, "Mở Google Keep").click();
   await expect.poll(() => app.callsOf(page, "open_google_keep_viewer")).toHaveLength(1);
   await expectAccessible(page);

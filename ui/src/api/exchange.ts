@@ -33,4 +33,6 @@ export const importIcsText = (icsText: string) => call<number>("import_ics_text"
 
 /** Shows the file dialog, and answers the number of notes imported. */
 export const pickAndImportKeepTakeout = () => call<number>("pick_and_import_keep_takeout");
+/** One Takeout note or a list of them. Answers the number imported. */
+export const importKeepTakeoutJson = (jsonStr: string) => call<number>("import_google_keep_takeout_json", { jsonStr });
 export const openGoogleKeepViewer = () => call("open_google_keep_viewer");
