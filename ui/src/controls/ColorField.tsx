@@ -3,7 +3,7 @@ import { Pipette } from "lucide-preact";
 import { RadioGroup } from "./Choice";
 import { FieldGroup, type FieldProps, type Option } from "./Field";
 
-export const PALETTE: Option<string>[] = [
+const PALETTE: Option<string>[] = [
   { value: "#38bdf8", label: "Xanh trời" },
   { value: "#818cf8", label: "Chàm" },
   { value: "#c084fc", label: "Tím" },

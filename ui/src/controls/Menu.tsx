@@ -1,9 +1,7 @@
 import "./Menu.css";
-import { Check, Ellipsis, type LucideIcon } from "lucide-preact";
-import { useState } from "preact/hooks";
+import { Check, type LucideIcon } from "lucide-preact";
 import { moveFocus } from "../lib/keys";
 import { cx } from "../lib/text";
-import { IconButton, type IconButtonProps } from "./Button";
 import { type Anchor, Popover } from "./Layer";
 
 export type MenuItem =
@@ -39,25 +37,5 @@ export function Menu(props: { label: string; anchor: Anchor; items: MenuItem[]; 
         )}
       </div>
     </Popover>
-  );
-}
-
-export function MenuButton({
-  items,
-  icon = Ellipsis,
-  ...button
-}: Omit<IconButtonProps, "icon"> & { items: MenuItem[]; icon?: LucideIcon }) {
-  const [anchor, setAnchor] = useState<Element | null>(null);
-  return (
-    <>
-      <IconButton
-        {...button}
-        icon={icon}
-        aria-haspopup="menu"
-        aria-expanded={!!anchor}
-        onClick={(e) => setAnchor(e.currentTarget)}
-      />
-      {anchor && <Menu label={button.label} anchor={anchor} items={items} onClose={() => setAnchor(null)} />}
-    </>
   );
 }

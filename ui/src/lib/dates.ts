@@ -2,7 +2,7 @@
 
 export const MIN_YEAR = 1800;
 export const MAX_YEAR = 2200;
-export const WEEKDAY_NAMES = ["Chủ nhật", "Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy"];
+const WEEKDAY_NAMES = ["Chủ nhật", "Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy"];
 /** The columns of a week, with the weekday numbers that events store. */
 export const WEEK = [2, 3, 4, 5, 6, 7, 1].map((number) => ({
   number,
@@ -32,7 +32,7 @@ export const isoOf = (moment: Date) => toIso(moment.getFullYear(), moment.getMon
 
 export const timeOf = (moment: Date) => `${pad2(moment.getHours())}:${pad2(moment.getMinutes())}`;
 
-export const daysInMonth = (year: number, month: number) => new Date(Date.UTC(year, month, 0)).getUTCDate();
+const daysInMonth = (year: number, month: number) => new Date(Date.UTC(year, month, 0)).getUTCDate();
 
 function utcMidnight(iso: string) {
   const { year, month, day } = splitIso(iso);

@@ -24,7 +24,7 @@ export const lunarDayMonth = (info: LunarDayInfo) => `${info.lunar_day}/${info.l
 const MONTH_NAMES = ["Giêng", "Hai", "Ba", "Tư", "Năm", "Sáu", "Bảy", "Tám", "Chín", "Mười", "Mười Một", "Chạp"];
 
 /** "tháng Giêng", "tháng Sáu nhuận". */
-export const lunarMonthName = (info: LunarDayInfo) =>
+const lunarMonthName = (info: LunarDayInfo) =>
   `tháng ${MONTH_NAMES[info.lunar_month - 1]}${info.is_leap ? " nhuận" : ""}`;
 
 /** "Mùng 5 tháng Năm", "Rằm tháng Bảy", "23 tháng Chạp". */

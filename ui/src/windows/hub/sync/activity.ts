@@ -27,7 +27,7 @@ export const signIn = signal<{ busy?: boolean; error?: string }>({});
 /** Counts finished sign-ins, which the core does not broadcast. */
 export const signIns = signal(0);
 
-export function noteRun(email: string, run: Run) {
+function noteRun(email: string, run: Run) {
   runs.value = { ...runs.value, [email]: run };
 }
 

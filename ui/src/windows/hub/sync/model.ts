@@ -1,7 +1,7 @@
 import type { GoogleCalendarEntry, GoogleSyncOptions, OAuthClient } from "../../../api/google";
 import type { AppSettings } from "../../../api/settings";
 
-export const PRIMARY = "primary";
+const PRIMARY = "primary";
 export const LUNAR_CALENDAR = "Lịch Âm — Orvane";
 
 // The settings are read as the automatic sync reads them: a value of another type counts as absent.
