@@ -129,3 +129,9 @@ export function momentOf(iso: string, time: string) {
   const [hours, minutes] = (parseTime(time) ?? "00:00").split(":").map(Number);
   return new Date(year, month - 1, day, hours, minutes);
 }
+
+/** In the largest unit that fits whole: "90 phút", "2 giờ", "7 ngày". */
+export function formatInterval(minutes: number) {
+  if (minutes % 1440 === 0) return `${minutes / 1440} ngày`;
+  return minutes % 60 === 0 ? `${minutes / 60} giờ` : `${minutes} phút`;
+}

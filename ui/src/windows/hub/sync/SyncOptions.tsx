@@ -1,12 +1,10 @@
 import { SlidersHorizontal } from "lucide-preact";
 import { attempt, Card, Select, SettingRow, Switch } from "../../../controls";
+import { formatInterval } from "../../../lib/dates";
 import { settings, updateSettings } from "../../../theme/settings";
 import { intervalOf, LUNAR_CALENDAR } from "./model";
 
-const INTERVALS = [5, 15, 30, 60, 120, 240].map((value) => ({
-  value,
-  label: value < 60 ? `${value} phút` : `${value / 60} giờ`,
-}));
+const INTERVALS = [5, 15, 30, 60, 120, 240].map((value) => ({ value, label: formatInterval(value) }));
 
 type Flag = "google_auto_sync" | "google_sync_lunar_calendar" | "google_sync_tasks" | "google_sync_drive_notes";
 
