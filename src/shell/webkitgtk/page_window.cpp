@@ -5,8 +5,8 @@
 namespace orvane {
 namespace {
 
-// Also keeps a page that crashes as it loads from taking the whole processor.
-constexpr std::chrono::milliseconds revival_delay(500);
+// Lets the first page paint once it has loaded, and keeps a page that crashes as it loads from taking the processor.
+constexpr std::chrono::milliseconds loading_delay(500);
 
 void make_transparent(GtkWidget* window) {
   GdkScreen* screen = gtk_widget_get_screen(window);
@@ -42,7 +42,8 @@ PageWindow::PageWindow(WindowGroup& group, WindowOptions wanted)
   connect<&PageWindow::on_focus_change>(window_, "focus-in-event", this);
   connect<&PageWindow::on_focus_change>(window_, "focus-out-event", this);
   connect<&PageWindow::on_possibly_raised>(window_, "map-event", this);
-  load_page();
+  if (!group_.first_page_starting) load_page();
+  if (group_.windows.empty()) group_.first_page_starting = options_.visible;
   group_.windows.push_back(this);
 
   gtk_window_set_focus_on_map(window_, options_.visible && options_.focused);
@@ -61,8 +62,7 @@ PageWindow::~PageWindow() {
 void PageWindow::load_page() {
   WebKitWebView* related = nullptr;
   for (const PageWindow* other : group_.windows) {
-    if (!options_.remote && !other->options_.remote && !other->content_->crashed)
-      related = other->content_->page.view();
+    if (!options_.remote && !other->options_.remote && other->has_page()) related = other->content_->page.view();
   }
   content_.reset();
   content_ =
@@ -70,6 +70,7 @@ void PageWindow::load_page() {
   GtkWidget* view = content_->page.widget();
   connect<&PageWindow::on_web_process_ended>(view, "web-process-terminated", this);
   connect<&PageWindow::on_possibly_raised>(view, "button-press-event", this);
+  connect<&PageWindow::on_load_changed>(view, "load-changed", this);
   gtk_container_add(GTK_CONTAINER(window_), view);
   gtk_widget_show(view);
   gtk_widget_grab_focus(view);
@@ -78,11 +79,32 @@ void PageWindow::load_page() {
 // A plain reload would give each page a process of its own.
 void PageWindow::on_web_process_ended(WebKitWebProcessTerminationReason) {
   content_->crashed = true;
-  group_.backend.post_after(revival_delay, [&group = group_] {
+  load_missing_pages_soon();
+}
+
+void PageWindow::on_load_changed(WebKitLoadEvent event) {
+  if (event == WEBKIT_LOAD_FINISHED && group_.first_page_starting) load_missing_pages_soon();
+}
+
+void PageWindow::load_missing_pages_soon() {
+  group_.backend.post_after(loading_delay, [&group = group_] {
+    group.first_page_starting = false;
     for (PageWindow* window : group.windows) {
-      if (window->content_->crashed) window->load_page();
+      if (!window->has_page()) window->load_page();
     }
   });
+}
+
+void PageWindow::start_drag() {
+  if (has_page()) content_->drag.start(std::nullopt);
+}
+
+void PageWindow::start_resize(Edge edge) {
+  if (has_page()) content_->drag.start(edge);
+}
+
+void PageWindow::post_to_page(const std::string& message) {
+  if (has_page()) content_->page.post(message);
 }
 
 WindowState PageWindow::state() const {

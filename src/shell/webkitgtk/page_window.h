@@ -14,6 +14,8 @@ struct WindowGroup {
   BackendHost& host;
   WebContexts contexts;
   std::vector<PageWindow*> windows;
+  // While the first window's page comes up it has the web process to itself, and the other windows stay empty.
+  bool first_page_starting = false;
 };
 
 class PageWindow final : public Window {
@@ -35,9 +37,9 @@ class PageWindow final : public Window {
   void set_skip_taskbar(bool skip) override;
   void set_widget_layer(WidgetLayer layer) override;
   void set_dark_frame(bool) override {}  // a frameless X11 window has nothing to style
-  void start_drag() override { content_->drag.start(std::nullopt); }
-  void start_resize(Edge edge) override { content_->drag.start(edge); }
-  void post_to_page(const std::string& message) override { content_->page.post(message); }
+  void start_drag() override;
+  void start_resize(Edge edge) override;
+  void post_to_page(const std::string& message) override;
 
  private:
   // Everything that is made anew when the web process has crashed.
@@ -50,7 +52,10 @@ class PageWindow final : public Window {
   };
 
   GtkWidget* widget() const { return GTK_WIDGET(window_); }
+  bool has_page() const { return content_ && !content_->crashed; }
   void load_page();
+  void load_missing_pages_soon();
+  void on_load_changed(WebKitLoadEvent event);
   void sink_if_dock();
   gboolean on_possibly_raised(GdkEvent* event);
   void on_web_process_ended(WebKitWebProcessTerminationReason reason);
