@@ -25,6 +25,7 @@ endif()
 if(ORVANE_SANITIZERS)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsanitize=${ORVANE_SANITIZERS}> -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  list(APPEND ORVANE_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>) # Asio uses fences, which it cannot follow
   add_link_options(-fsanitize=${ORVANE_SANITIZERS})
 endif()
 
