@@ -2,6 +2,7 @@ import { useEffect, useRef } from "preact/hooks";
 import { listOccurrences } from "../api/events";
 import { listHolidays } from "../api/holidays";
 import { useEvent, useQuery } from "../api/hooks";
+import type { EventName } from "../api/host";
 import { getMonthLunarGrid, type LunarDayInfo } from "../api/lunar";
 import { addDays, addMonths, firstOfMonth, monthDates, splitIso } from "./dates";
 import { type Day, describeDay, groupByDate } from "./days";
@@ -43,22 +44,22 @@ export function monthSpan(date: string) {
 }
 
 /**
- * The occurrences of the six weeks around `month`. Whoever turns a page tends to turn the next, and a crowded
+ * What `loadSpan` gives for the six weeks around `month`. Whoever turns a page tends to turn the next, and a crowded
  * calendar takes a while to arrive, so the following month is fetched while this one is being read.
  */
-function useMonthOccurrences(month: string) {
+function useMonthQuery<Data>(month: string, loadSpan: (from: string, to: string) => Promise<Data>, change: EventName) {
   const previous = useRef(month);
-  const ahead = useRef<{ month: string; answer: ReturnType<typeof loadOccurrences> } | null>(null);
-  useEvent("events-changed", () => {
+  const ahead = useRef<{ month: string; answer: Promise<Data> } | null>(null);
+  useEvent(change, () => {
     ahead.current = null;
   });
 
   function load() {
     const ready = ahead.current;
     ahead.current = null;
-    return ready?.month === month ? ready.answer : loadOccurrences(...monthSpan(month));
+    return ready?.month === month ? ready.answer : loadSpan(...monthSpan(month));
   }
-  const query = useQuery(load, [month], ["events-changed"]);
+  const query = useQuery(load, [month], [change]);
 
   useEffect(() => {
     if (query.loading) return;
@@ -66,7 +67,7 @@ function useMonthOccurrences(month: string) {
     previous.current = month;
     if (!step) return;
     const next = addMonths(month, step);
-    ahead.current = { month: next, answer: loadOccurrences(...monthSpan(next)) };
+    ahead.current = { month: next, answer: loadSpan(...monthSpan(next)) };
     // A failure is shown if that month is opened, and not before.
     ahead.current.answer.catch(() => {});
   }, [month, query.loading]);
@@ -76,8 +77,8 @@ function useMonthOccurrences(month: string) {
 
 /** What MonthGrid needs for the month of `date`. The days come first; a crowded calendar's events follow. */
 export function useMonth(date: string) {
-  const days = useDays(...monthSpan(date));
-  const events = useMonthOccurrences(firstOfMonth(date));
+  const days = useMonthQuery(firstOfMonth(date), loadDays, "holidays-changed");
+  const events = useMonthQuery(firstOfMonth(date), loadOccurrences, "events-changed");
   return {
     days: days.data,
     events: events.data,
