@@ -37,6 +37,30 @@ async function preparedHome(prepare = async () => {}) {
   return home;
 }
 
+const day = (daysAgo) => new Date(Date.now() - daysAgo * 86_400_000).toISOString().slice(0, 10);
+
+/** They start over the past ten years: 60 % once, 5 % daily, 15 % weekly, 10 % monthly, 10 % yearly. */
+function homeWithEvents(count) {
+  const rules = [...Array(12).fill(""), "DAILY", "WEEKLY", "WEEKLY", "WEEKLY", "MONTHLY", "MONTHLY", "YEARLY", "YEARLY"];
+  const events = Array.from({ length: count }, (_, n) => {
+    const start = day((n * 7919) % 3650).replaceAll("-", "");
+    const rule = rules[n % 20] && `RRULE:FREQ=${rules[n % 20]}\n`;
+    return `BEGIN:VEVENT\nUID:${n}\nSUMMARY:Sự kiện ${n}\nDTSTART:${start}T090000\n${rule}END:VEVENT\n`;
+  });
+  return preparedHome((call) => call("import_ics_text", { icsText: `BEGIN:VCALENDAR\n${events.join("")}END:VCALENDAR\n` }));
+}
+
+/** Runs in the hub: the milliseconds from the click until the frame with the new month's events is done. */
+async function turnMonth(button) {
+  const grid = document.querySelector("[role=grid]");
+  const [before, start] = [grid.ariaLabel, performance.now()];
+  document.querySelector(`[aria-label='${button}']`).click();
+  do await new Promise(requestAnimationFrame);
+  while (grid.ariaLabel === before || grid.ariaBusy === "true");
+  await new Promise((resolve) => setTimeout(resolve));
+  return performance.now() - start;
+}
+
 async function secondsUntilLine(launch) {
   const times = [];
   for (let round = 0; round < 7; round++) {
@@ -67,6 +91,23 @@ const figures = {
     report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${(ours / blank).toFixed(2)})`);
   },
 
+  // Only the month in the direction of the last turn is fetched ahead.
+  async month() {
+    const ways = { "turning about": ["Tháng sau", "Tháng trước"], "paging on": ["Tháng sau", "Tháng sau"] };
+    for (const count of [1000, 10_000]) {
+      const program = await startAutomated(scope, await homeWithEvents(count));
+      const hub = await program.page("hub");
+      await pause(5000);
+      for (const [way, buttons] of Object.entries(ways)) {
+        const times = [];
+        for (let turn = 0; turn < 7; turn++) times.push(await pause(1500).then(() => hub.evaluate(turnMonth, buttons[turn % 2])));
+        report(`month switch, ${count} events, ${way}`, `${median(times).toFixed(0)} ms`);
+      }
+      await program.end();
+      await hidden("hub");
+    }
+  },
+
   async memory() {
     const home = await preparedHome(async (call) => {
       await call("apply_widget_pack", { enabledIds: (await call("list_widgets")).map((widget) => widget.widget_id) });
@@ -85,16 +126,7 @@ const figures = {
   },
 
   async core() {
-    const rules = [...Array(12).fill(""), "DAILY", "WEEKLY", "WEEKLY", "WEEKLY", "MONTHLY", "MONTHLY", "YEARLY", "YEARLY"];
-    const day = (daysAgo) => new Date(Date.now() - daysAgo * 86_400_000).toISOString().slice(0, 10);
-    const events = Array.from({ length: 10_000 }, (_, n) => {
-      const rule = rules[n % 20] && `RRULE:FREQ=${rules[n % 20]}\n`;
-      return `BEGIN:VEVENT\nUID:${n}\nSUMMARY:Sự kiện ${n}\nDTSTART:${day((n * 7919) % 3650).replaceAll("-", "")}T090000\n${rule}END:VEVENT\n`;
-    });
-    const homes = {
-      empty: await preparedHome(),
-      "10,000 events": await preparedHome((call) => call("import_ics_text", { icsText: `BEGIN:VCALENDAR\n${events.join("")}END:VCALENDAR\n` })),
-    };
+    const homes = { empty: await preparedHome(), "10,000 events": await homeWithEvents(10_000) };
     for (const [name, home] of Object.entries(homes)) {
       const core = startCore(home);
       await core.call("list_events");
