@@ -28,7 +28,10 @@ test("our page is answered, while foreign pages and frames call nothing and hear
     reply.end(request.url === "/page" ? `${intruder}<iframe src="/frame"></iframe>` : intruder);
   }).listen(0, "127.0.0.1");
   await once(server, "listening");
-  t.after(() => server.close().closeAllConnections());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   const foreign = `http://127.0.0.1:${server.address().port}`;
 
   const app = await startAutomated(t);
