@@ -94,6 +94,20 @@ void expand(State& state) {
 }
 BENCHMARK(expand)->Unit(kMillisecond);
 
+// A death anniversary kept since 1650 for 500 years: each expansion counts the years before the grid, and those
+// before 1900 lie outside the lunar table.
+void expand_old_lunar_series(State& state) {
+  const std::vector<CalendarEvent> events{{
+      .title = "Giỗ cụ tổ",
+      .calendar_type = "lunar",
+      .recurrence_type = "yearly",
+      .start_date = "1650-03-10",
+      .recurring_limit = 500,
+  }};
+  for (auto _ : state) DoNotOptimize(expand_occurrences(events, {}, grid_from.text(), grid_to.text()));
+}
+BENCHMARK(expand_old_lunar_series)->Unit(kMillisecond);
+
 // From the database to the JSON text of the answer.
 void expand_command(State& state) {
   TestApp app;

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "lunar/astronomy.h"
 #include "lunar/lunar_month.h"
@@ -41,6 +43,23 @@ std::optional<int> leap_offset_between(DayNumber month11, DayNumber next_month11
   return leap_month_offset(month11);
 }
 
+// What a walk through the years asks again and again: the months 11 that open and close a year, and its leap month.
+struct SolsticeYear {
+  int year = 0;
+  DayNumber month11 = 0;
+  std::optional<int> leap;
+};
+
+const SolsticeYear& solstice_year(int year) {
+  thread_local std::array<std::optional<SolsticeYear>, 8> recent;
+  std::optional<SolsticeYear>& slot = recent[static_cast<unsigned>(year) % recent.size()];
+  if (!slot || slot->year != year) {
+    const DayNumber month11 = lunar_month11_start(year), next = lunar_month11_start(year + 1);
+    slot = SolsticeYear{year, month11, leap_offset_between(month11, next)};
+  }
+  return *slot;
+}
+
 int length_of(int lunation, DayNumber start) {
   return new_moon_day(lunation + 1) - start < 30 ? 29 : 30;
 }
@@ -53,10 +72,10 @@ LunarMonth month_holding(DayNumber day, int solar_year) {
   while (new_moon_day(lunation + 1) <= day) ++lunation;
   const DayNumber start = new_moon_day(lunation);
 
-  const DayNumber this_year = lunar_month11_start(solar_year);
-  const bool is_past = this_year < start;
-  const DayNumber month11 = is_past ? this_year : lunar_month11_start(solar_year - 1);
-  const auto leap = leap_offset_between(month11, is_past ? lunar_month11_start(solar_year + 1) : this_year);
+  const bool is_past = solstice_year(solar_year).month11 < start;
+  const SolsticeYear& year = solstice_year(is_past ? solar_year : solar_year - 1);
+  const DayNumber month11 = year.month11;
+  const std::optional<int> leap = year.leap;
 
   const auto offset = static_cast<int>(std::floor((start - month11) / 29.0));
   int number = offset + (leap && offset >= *leap ? 10 : 11);
@@ -66,14 +85,13 @@ LunarMonth month_holding(DayNumber day, int solar_year) {
 }
 
 std::optional<LunarMonth> month_named(int number, int lunar_year, bool is_leap) {
-  const int solstice_year = number >= 11 ? lunar_year : lunar_year - 1;
-  const DayNumber month11 = lunar_month11_start(solstice_year);
-  const auto leap = leap_offset_between(month11, lunar_month11_start(solstice_year + 1));
+  const SolsticeYear& year = solstice_year(number >= 11 ? lunar_year : lunar_year - 1);
+  const std::optional<int> leap = year.leap;
 
   int offset = (number + 1) % 12;
   if (is_leap && leap != offset + 1) return std::nullopt;
   if (is_leap || (leap && offset >= *leap)) ++offset;
-  const int lunation = lunation_beginning_on(month11) + offset;
+  const int lunation = lunation_beginning_on(year.month11) + offset;
   const DayNumber start = new_moon_day(lunation);
   return LunarMonth{start, length_of(lunation, start), number, lunar_year, is_leap};
 }
