@@ -31,14 +31,14 @@ std::vector<std::string> multipart_bodies(const Call& call) {
 
 }  // namespace
 
-Account::Account(const Clock& clock, std::string address, std::string full_name)
-    : email(std::move(address)), name(std::move(full_name)), clock_(clock) {
+Account::Account(const Clock& clock, std::recursive_mutex& lock, std::string address, std::string full_name)
+    : email(std::move(address)), name(std::move(full_name)), clock_(clock), lock_(lock) {
   add_calendar(email, email);
   task_lists.push_back({"list/" + email, "Việc cần làm của tôi"});
 }
 
 Calendar& Account::add_calendar(std::string id, std::string summary, std::string role) {
-  return calendars.emplace_back(clock_, std::move(id), std::move(summary), std::move(role));
+  return calendars.emplace_back(clock_, lock_, std::move(id), std::move(summary), std::move(role));
 }
 
 ServerReply Account::answer(Call& call) {

@@ -18,17 +18,19 @@ struct DriveFile {
   std::string content;
 };
 
-// What Google keeps for one person, and the Calendar, Tasks and Drive services over it.
+// What Google keeps for one person, and the Calendar, Tasks and Drive services over it. Reached under the lock of the
+// whole stand-in, which its calendars share.
 class Account {
  public:
-  Account(const Clock& clock, std::string address, std::string full_name);
+  Account(const Clock& clock, std::recursive_mutex& lock, std::string address, std::string full_name);
 
   Calendar& primary() { return calendars.front(); }
   Calendar& add_calendar(std::string id, std::string summary, std::string role = "owner");
   ServerReply answer(Call& call);
 
-  std::string email;
-  std::string name;
+  // Fixed, so read without the lock.
+  const std::string email;
+  const std::string name;
   std::deque<Calendar> calendars;
   // The first is the default one.
   std::deque<TaskList> task_lists;
@@ -41,6 +43,7 @@ class Account {
   ServerReply answer_drive(Call& call);
 
   const Clock& clock_;
+  std::recursive_mutex& lock_;
 };
 
 }  // namespace orvane::stand_in

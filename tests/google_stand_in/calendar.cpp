@@ -68,6 +68,7 @@ void Calendar::put(json::Value item) {
 }
 
 ServerReply Calendar::insert(json::Value body) {
+  const std::lock_guard held(*lock_);
   const std::string event_id = json::text_member(body, "id").value_or(to_hex(random_bytes(13)));
   if (!is_valid_id(event_id)) return api_error(400, "Invalid resource id value.");
   if (const auto valid = normalize(body); !valid) return api_error(400, valid.error());
@@ -78,6 +79,7 @@ ServerReply Calendar::insert(json::Value body) {
 }
 
 ServerReply Calendar::patch(const std::string& event_id, const json::Value& changes) {
+  const std::lock_guard held(*lock_);
   const auto stored = find(event_id);
   if (stored == items_.end()) return api_error(404, "Not Found");
   json::Value before = stored->second;
@@ -94,6 +96,7 @@ ServerReply Calendar::patch(const std::string& event_id, const json::Value& chan
 }
 
 ServerReply Calendar::remove(const std::string& event_id) {
+  const std::lock_guard held(*lock_);
   const auto stored = find(event_id);
   if (stored == items_.end()) return api_error(404, "Not Found");
   if (is_cancelled(stored->second)) return api_error(410, "Resource has been deleted");
@@ -102,11 +105,18 @@ ServerReply Calendar::remove(const std::string& event_id) {
 }
 
 void Calendar::move(const std::string& event_id, Calendar& destination) {
+  const std::lock_guard held(*lock_);
   destination.put(find(event_id)->second);
   remove(event_id);
 }
 
+void Calendar::expire_sync_tokens() {
+  const std::lock_guard held(*lock_);
+  oldest_token_ = ++changes_;
+}
+
 ServerReply Calendar::list(const Call& call, std::size_t page_size) const {
+  const std::lock_guard held(*lock_);
   const std::string prefix = id + "+/=";
   const auto number_in = [&](const std::string& token) {
     return token.starts_with(prefix) ? parse_number<std::uint64_t>(token.substr(prefix.size())) : std::nullopt;
@@ -130,6 +140,7 @@ ServerReply Calendar::list(const Call& call, std::size_t page_size) const {
 }
 
 std::vector<json::Value> Calendar::events() const {
+  const std::lock_guard held(*lock_);
   std::vector<json::Value> live;
   for (const auto& [change, item] : items_) {
     if (!is_cancelled(item)) live.push_back(item);

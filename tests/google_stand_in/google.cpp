@@ -13,11 +13,11 @@ bool matches(const IncomingRequest& request, std::string_view text) {
 }  // namespace
 
 Google::Google(const Clock& clock)
-    : an(clock, "an.nguyen@example.com", "Nguyễn Văn An"),
-      binh(clock, "binh.tran@example.com", "Trần Thị Bình"),
+    : an(clock, lock_, "an.nguyen@example.com", "Nguyễn Văn An"),
+      binh(clock, lock_, "binh.tran@example.com", "Trần Thị Bình"),
       authority(clock),
       server_([this](const IncomingRequest& request) { return answer(request); }) {
-  authority.person = &an;
+  held()->authority.person = &an;  // the server runs already
 }
 
 void Google::serve(ReroutedTransport& transport) const {
@@ -28,11 +28,13 @@ void Google::serve(ReroutedTransport& transport) const {
 }
 
 void Google::on_next(std::string text, std::function<Fate()> happening, int skipped) {
+  const std::lock_guard held(lock_);
   traps_.push_back({std::move(text), std::move(happening), skipped});
 }
 
 void Google::on_next(std::string text, Fate fate, int skipped) {
-  traps_.push_back({std::move(text), [fate] { return fate; }, skipped});
+  on_next(
+      std::move(text), [fate] { return fate; }, skipped);
 }
 
 std::vector<IncomingRequest> Google::take_requests(std::string_view text) {
@@ -65,6 +67,7 @@ ServerReply Google::carry_out(Call call) {
 }
 
 ServerReply Google::answer(const IncomingRequest& request) {
+  const std::lock_guard held(lock_);
   const Fate fate = fate_of(request);
   ServerReply reply = fate.status ? api_error(fate.status, "Chosen by the test.") : carry_out(Call(request));
   if (!fate.body.empty()) reply.body = fate.body;

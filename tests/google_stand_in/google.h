@@ -18,13 +18,31 @@ inline const Fate reply_lost{.loses_reply = true};
 inline const Fate request_lost{.status = 500, .loses_reply = true};
 
 // Google's services and the sign-in broker on one loopback server, written from Google's documentation and never
-// compared with the real ones. It has no lock: touch it between requests, or from a hook.
+// compared with the real ones. It has one lock, which the server holds while it answers a request, hooks included.
 class Google {
+  // First, as the accounts share it.
+  std::recursive_mutex lock_;
+
  public:
   // Runs on the server's thread while the client waits, before the request is carried out.
   using Hook = std::function<Fate(const IncomingRequest&)>;
 
+  // The stand-in to itself while this lives. A test reaches the accounts, the authority and `on_every_request`
+  // through it, and shares its own state with a hook under it; a calendar's operations and `on_next` take the lock
+  // themselves. Never keep one across a request, which would wait for it.
+  class Held {
+   public:
+    Google* operator->() const { return google_; }
+
+   private:
+    friend Google;
+    explicit Held(Google& google) : google_(&google), held_(google.lock_) {}
+    Google* google_;
+    std::unique_lock<std::recursive_mutex> held_;
+  };
+
   explicit Google(const Clock& clock);
+  Held held() { return Held(*this); }
 
   std::string origin() const { return server_.origin(); }
   void serve(ReroutedTransport& transport) const;

@@ -28,8 +28,8 @@ struct CalendarSync : SyncTest {
     return fmt::format("pulled {} pushed {} deleted {}", result.pulled, result.pushed, result.deleted);
   }
 
-  stand_in::Calendar& primary = google.an.primary();
-  stand_in::Calendar& work = google.an.add_calendar("work#1@group.calendar.google.com", "Work");
+  stand_in::Calendar& primary = google.held()->an.primary();
+  stand_in::Calendar& work = google.held()->an.add_calendar("work#1@group.calendar.google.com", "Work");
   const std::string phone_event = local_id_for("phone1");
 };
 
@@ -65,7 +65,7 @@ TEST_F(CalendarSync, InstancesMirrorItemsAndEventsThatMayNotLeaveTakeNoPart) {
 }
 
 TEST_F(CalendarSync, NewEventsGoToThePrimaryCalendarOrElseToTheFirstThatTakesThem) {
-  google.an.add_calendar("holidays", "Holidays", "reader");
+  google.held()->an.add_calendar("holidays", "Holidays", "reader");
   pc.save(solar_event("a", "A {}"));
   pc.options.selected_calendars = {"holidays", work.id};
   EXPECT_THAT(pc.sync().warnings, ElementsAre("Không thể đẩy sự kiện mới 'A {}' lên Google (HTTP 403)."));

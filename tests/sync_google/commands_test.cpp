@@ -51,7 +51,7 @@ struct GoogleCommands : testing::Test {
 };
 
 TEST_F(GoogleCommands, AnAccountIsConnectedUsedAndRemoved) {
-  google.authority.withheld_scope = "/auth/drive.appdata";
+  google.held()->authority.withheld_scope = "/auth/drive.appdata";
   const json::Value account = must(connect());
   EXPECT_THAT(page.body, HasSubstr("Kết nối Google thành công!"));
   EXPECT_EQ(page.header("Cache-Control"), "no-store");
@@ -62,7 +62,7 @@ TEST_F(GoogleCommands, AnAccountIsConnectedUsedAndRemoved) {
   EXPECT_THAT(app.take_event_names(), testing::Contains("hub-navigate"));
 
   const json::Value of_account{{"accountId", account["id"]}};
-  for (const char* name : {"b", "c", "d"}) google.an.add_calendar(name, name);
+  for (const char* name : {"b", "c", "d"}) google.held()->an.add_calendar(name, name);
   const json::Value calendars = must(call("list_google_calendars", of_account));
   EXPECT_EQ(calendars.size(), 4);
   EXPECT_EQ(calendars[0]["primary"], true);
@@ -75,7 +75,7 @@ TEST_F(GoogleCommands, AnAccountIsConnectedUsedAndRemoved) {
   EXPECT_THAT(must(read_file(app.data_dir() / "logs/app.log")), HasSubstr(result["message"]));
 
   // Signing in again, now with every right, goes on where the last run ended.
-  google.authority.withheld_scope = "";
+  google.held()->authority.withheld_scope = "";
   EXPECT_THAT(must(connect())["sync_token"], HasSubstr("primary"));
   EXPECT_THAT(must(call("sync_google_calendar", of_account))["warnings"], IsEmpty());
 

@@ -16,7 +16,8 @@ Computer::Computer(stand_in::Google& google, FakeClock& clock)
 }
 
 std::string Computer::connect(stand_in::Account& account) {
-  const TokenGrant grant = read_token_grant(google_.authority.issue({&account, stand_in::full_scope}), clock_.now());
+  const TokenGrant grant =
+      read_token_grant(google_.held()->authority.issue({&account, stand_in::full_scope}), clock_.now());
   account_id = must(save_signed_in_account(services, SignInRoute::Direct, {account.email, account.name}, grant)).id;
   return account_id;
 }

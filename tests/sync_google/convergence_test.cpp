@@ -25,10 +25,14 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   Convergence() {
     for (Computer* computer : computers)
       computer->options = {.selected_calendars = {"primary", "work"}, .sync_tasks = false};
-    google.an.page_size = 8;
+    google.held()->an.page_size = 8;
   }
 
-  unsigned roll(std::size_t sides) { return random() % sides; }
+  // The hook rolls and uses the computers too, on the server's thread, so these take the stand-in's lock.
+  unsigned roll(std::size_t sides) {
+    const auto held = google.held();
+    return random() % sides;
+  }
   std::string title_for(const std::string& name) { return fmt::format("{}/{}", name, ++edits); }
 
   // Solar events: each party's last change may win, by the order in which they reach Google, until another party
@@ -84,14 +88,16 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   }
 
   void use(Computer& computer) {
+    const auto held = google.held();
     clock.advance_seconds(1);
     roll(4) ? change_event(computer) : change_note(computer);
   }
 
   void use_phone() {
+    const auto held = google.held();
     clock.advance_seconds(1);
     const bool at_work = roll(2);
-    stand_in::Calendar& calendar = at_work ? work : google.an.primary();
+    stand_in::Calendar& calendar = at_work ? work : held->an.primary();
     const auto items = calendar.events();
     if (items.empty() || roll(4) == 0) {
       const std::string title = title_for(fmt::format("phone{}", ++edits));
@@ -100,7 +106,7 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     }
     const json::Value& item = items[roll(items.size())];
     const unsigned action = roll(4);
-    if (action == 0) return calendar.move(item["id"], at_work ? google.an.primary() : work);
+    if (action == 0) return calendar.move(item["id"], at_work ? held->an.primary() : work);
     const std::string title = action == 1 ? deleted : title_for(name_in(item["summary"]));
     action == 1 ? calendar.remove(item["id"]) : calendar.patch(item["id"], {{"summary", title}});
     note_solar_change(&google, item["summary"], title);
@@ -142,7 +148,7 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   std::mt19937 random{GetParam()};
   Computer other{google, clock};
   std::array<Computer*, 2> computers{&pc, &other};
-  stand_in::Calendar& work = google.an.add_calendar("work", "Work");
+  stand_in::Calendar& work = google.held()->an.add_calendar("work", "Work");
   int edits = 0;
 
   std::map<std::string, std::map<const void*, std::string>> solar_outcomes;
@@ -155,7 +161,7 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
 };
 
 TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
-  google.on_every_request = [&](const IncomingRequest& request) { return make_trouble(request); };
+  google.held()->on_every_request = [&](const IncomingRequest& request) { return make_trouble(request); };
   for (int step = 0; step < 70; ++step) {
     const unsigned action = roll(20);
     if (action < 8) use(*computers[roll(2)]);
@@ -163,13 +169,14 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
     if (action == 11) work.expire_sync_tokens();
     if (action > 11) ignore(computers[roll(2)]->try_sync());
   }
-  google.on_every_request = nullptr;
+  // Taking the lock here also orders all that the hook did before what follows.
+  google.held()->on_every_request = nullptr;
   for (int round = 0; event_writes_of_one_round() > 0; ++round) ASSERT_LT(round, 8) << "never gets quiet";
   EXPECT_EQ(event_writes_of_one_round(), 0);
 
   Titles at_google;
   std::multiset<std::string> shapes_at_google;
-  for (const stand_in::Calendar* calendar : {&google.an.primary(), &work}) {
+  for (const stand_in::Calendar* calendar : {&google.held()->an.primary(), &work}) {
     for (const json::Value& item : calendar->events()) {
       add(at_google, item["summary"]);
       shapes_at_google.insert(shape_of(item));
@@ -199,10 +206,12 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
     EXPECT_THAT(must(computer->db->list_event_tombstones()), IsEmpty());
   }
 
-  EXPECT_EQ(google.an.drive.size(), 1);
+  EXPECT_EQ(google.held()->an.drive.size(), 1);
   std::multiset<std::string> mirrored, three_years;
-  for (std::size_t at = 2; at < google.an.calendars.size(); ++at) {
-    for (const std::string& text : summaries(google.an.calendars[at])) mirrored.insert(text.substr(0, text.find(' ')));
+  for (std::size_t at = 2; at < google.held()->an.calendars.size(); ++at) {
+    for (const std::string& text : summaries(google.held()->an.calendars[at])) {
+      mirrored.insert(text.substr(0, text.find(' ')));
+    }
   }
   for (const auto& [name, title] : drive_outcomes) {
     if (name.starts_with("lunar")) three_years.insert({title, title, title});

@@ -13,7 +13,7 @@ using testing::StartsWith;
 struct Drive : SyncTest {
   Drive() { pc.options = other.options = {.sync_calendar = false, .sync_lunar_calendar = false, .sync_tasks = false}; }
 
-  std::string& file() { return google.an.drive.at(0).content; }
+  std::string file() { return google.held()->an.drive.at(0).content; }
   DriveSyncPayload payload() { return must(json::from_text<DriveSyncPayload>(file())); }
 
   void write(Computer& computer, const std::string& id, const std::string& content) {
@@ -36,7 +36,7 @@ TEST_F(Drive, TheNewerEditWinsTheContentAndEachComputerKeepsItsWindowAndFiles) {
   DriveSyncPayload seen_there = payload();
   for (StickyNote& note : seen_there.notes)
     note.attachments = {{.file_path = "/no/such/file"}, {.file_path = "/" + path_text(photo)}};
-  file() = json::to_text(seen_there);
+  google.held()->an.drive.at(0).content = json::to_text(seen_there);
   EXPECT_EQ(other.sync().drive_notes_merged, 1);
   EXPECT_FALSE(other.note("n").is_open);
   EXPECT_THAT(other.note("n").attachments, IsEmpty());

@@ -11,10 +11,10 @@ using testing::StartsWith;
 struct LunarMirror : SyncTest {
   LunarMirror() {
     pc.options = {.sync_calendar = false, .sync_tasks = false, .sync_drive_notes = false};
-    google.an.page_size = 50;
+    google.held()->an.page_size = 50;
   }
 
-  stand_in::Calendar& mirror() { return google.an.calendars.at(1); }
+  stand_in::Calendar& mirror() { return google.held()->an.calendars.at(1); }
 
   // "key title", by date.
   std::vector<std::string> items() {
@@ -31,7 +31,7 @@ struct LunarMirror : SyncTest {
 
 TEST_F(LunarMirror, FollowsAnEventThroughItsLifeAndLeavesThePastAlone) {
   pc.sync();
-  EXPECT_THAT(google.an.calendars, SizeIs(1));
+  EXPECT_THAT(google.held()->an.calendars, SizeIs(1));
 
   pc.save(lunar_event("a@b", "Giỗ"));
   EXPECT_EQ(pc.sync().lunar_exported, 3);

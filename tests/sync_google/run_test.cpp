@@ -22,7 +22,7 @@ struct SyncRun : SyncTest {
 
 TEST_F(SyncRun, AFailedPartIsAWarningUnlessGoogleRefusedTheToken) {
   must(pc.db->kv_set("oauth_scope_warn_" + pc.account_id, R"(["A"])"));
-  google.an.task_lists.front().title = "Phòng 401 hết hạn";
+  google.held()->an.task_lists.front().title = "Phòng 401 hết hạn";
   google.on_next("/tasks?", Fate{500});
   EXPECT_EQ(pc.sync().message,
             "Đồng bộ hoàn tất (an.nguyen@example.com): Lịch +0/↑0/-0, Âm lịch +0, Tasks/Keep 0 (0 từ Keep), Drive Ghi "
@@ -38,7 +38,7 @@ TEST_F(SyncRun, AFailedPartIsAWarningUnlessGoogleRefusedTheToken) {
 }
 
 TEST_F(SyncRun, ARunUndoesNeitherADisconnectionNorANewSignIn) {
-  google.an.task_lists.front().tasks = {{{"id", "t"}, {"title", "Task"}}};
+  google.held()->an.task_lists.front().tasks = {{{"id", "t"}, {"title", "Task"}}};
   for (const char* moment : {"POST /token", "/tasks?"}) {
     clock.advance_seconds(3600);
     google.on_next(moment, meanwhile([&] { must(pc.db->delete_sync_account(pc.account_id)); }));
@@ -51,6 +51,7 @@ TEST_F(SyncRun, ARunUndoesNeitherADisconnectionNorANewSignIn) {
     std::string newest;
     google.on_next(moment, meanwhile([&] { pc.connect(google.an), newest = account().refresh_token; }));
     pc.sync();
+    const auto held = google.held();  // for what the hook wrote
     EXPECT_EQ(account().refresh_token, newest);
   }
 }
@@ -84,7 +85,7 @@ TEST_F(SyncRun, ATokenIsRefreshedNinetySecondsEarlyAndNeverShown) {
 }
 
 TEST_F(SyncRun, TasksAreReadFromEveryPageAndKeepRemindersRecognised) {
-  google.an.task_lists.push_back({"second", "", parsed(R"([
+  google.held()->an.task_lists.push_back({"second", "", parsed(R"([
       {"id":"1","title":" Plain ","due":"2025-03-09T00:00:00.000Z"},
       {"id":"2","title":"Mail","due":"soon","links":[{"type":"x"},{"type":"email","link":"https://m"},{"link":"https://n"}]},
       {"id":"3","title":"Named","links":[{"type":"email","link":"https://m"},{"description":"From KEEP"}]},
@@ -118,7 +119,7 @@ TEST_F(SyncRun, ATaskChangesHereOnlyAfterGoogleAgreed) {
 
   must(push_google_task_status(pc.services, task.id, false, own_client));
   EXPECT_EQ(google.take_requests().back().body, R"({"completed":null,"status":"needsAction"})");
-  google.an.task_lists.front().tasks.clear();
+  google.held()->an.task_lists.front().tasks.clear();
   must(push_google_task_deletion(pc.services, task.id, own_client));
   EXPECT_THAT(must(pc.db->list_google_tasks()), IsEmpty());
 }
@@ -148,9 +149,9 @@ TEST_F(SyncRun, AutomaticPassesKeepTheIntervalAndBackOffWhileTheyFail) {
   }
   EXPECT_EQ(minutes_to_next_pass({{"google_auto_sync", false}}), -1);
 
-  google.on_every_request = [](const IncomingRequest&) { return Fate{401}; };
+  google.held()->on_every_request = [](const IncomingRequest&) { return Fate{401}; };
   for (const int minutes : {1, 20, 25, 30, 35, 40, 45, 45}) EXPECT_EQ(minutes_to_next_pass(usual), minutes);
-  google.on_every_request = nullptr;
+  google.held()->on_every_request = nullptr;
   for (const int minutes : {45, 15}) EXPECT_EQ(minutes_to_next_pass(usual), minutes);
   EXPECT_THAT(must(read_file(pc.folder / "logs/app.log")), HasSubstr("[AutoSync] Phiên đăng nhập Google đã hết hạn"));
 }

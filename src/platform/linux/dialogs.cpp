@@ -1,8 +1,10 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
 
 #include "base/text.h"
 #include "base/unicode.h"
@@ -42,11 +44,31 @@ struct DialogRun {
   void finish(bool shown) { std::promise(std::move(was_shown)).set_value(shown); }
 };
 
+// Runs on their way to the loop. They pass under this lock and not through GLib alone, whose locks the thread
+// checker cannot see: to it, every field of a run would seem to be shared without order.
+std::mutex waiting_lock;
+std::deque<DialogRun*> waiting;
+
+// One call for each run that waits.
+gboolean open_next(gpointer) {
+  DialogRun* run = nullptr;
+  {
+    const std::lock_guard held(waiting_lock);
+    run = waiting.front();
+    waiting.pop_front();
+  }
+  return DialogRun::open(run);
+}
+
 // GTK belongs to the main thread. Another thread waits for its loop; the main thread runs the loop meanwhile.
 // False without a display.
 bool run_dialog(DialogRun run) {
   auto was_shown = run.was_shown.get_future();
-  g_idle_add_full(G_PRIORITY_DEFAULT, DialogRun::open, &run, nullptr);
+  {
+    const std::lock_guard held(waiting_lock);
+    waiting.push_back(&run);
+  }
+  g_idle_add_full(G_PRIORITY_DEFAULT, open_next, nullptr, nullptr);
   while (gettid() == getpid() && was_shown.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     g_main_context_iteration(nullptr, TRUE);
   }
