@@ -1,11 +1,12 @@
 import { useEffect, useRef } from "preact/hooks";
 import { listOccurrences } from "../api/events";
 import { listHolidays } from "../api/holidays";
-import { useEvent, useQuery } from "../api/hooks";
+import { useQuery } from "../api/hooks";
 import type { EventName } from "../api/host";
 import { getMonthLunarGrid, type LunarDayInfo } from "../api/lunar";
 import { addDays, addMonths, firstOfMonth, monthDates, splitIso } from "./dates";
 import { type Day, describeDay, groupByDate } from "./days";
+import { useKeptQuery } from "./useKeptQuery";
 
 const MONTHS_KEPT = 16;
 // The almanac never changes, so paging through the calendar asks for one new month at a time.
@@ -45,31 +46,19 @@ export function monthSpan(date: string) {
 
 /**
  * What `loadSpan` gives for the six weeks around `month`. Whoever turns a page tends to turn the next, and a crowded
- * calendar takes a while to arrive, so the following month is fetched while this one is being read.
+ * calendar takes a while to arrive, so the following month is fetched while this one is being read; and whoever turns
+ * back finds the month still there.
  */
 function useMonthQuery<Data>(month: string, loadSpan: (from: string, to: string) => Promise<Data>, change: EventName) {
   const previous = useRef(month);
-  const ahead = useRef<{ month: string; answer: Promise<Data> } | null>(null);
-  useEvent(change, () => {
-    ahead.current = null;
-  });
-
-  function load() {
-    const ready = ahead.current;
-    ahead.current = null;
-    return ready?.month === month ? ready.answer : loadSpan(...monthSpan(month));
-  }
-  const query = useQuery(load, [month], [change]);
+  // The shown month, the one before it and the one fetched ahead: a crowded month takes megabytes.
+  const query = useKeptQuery(month, (first) => loadSpan(...monthSpan(first)), change, 3);
 
   useEffect(() => {
     if (query.loading) return;
     const step = [1, -1].find((months) => addMonths(previous.current, months) === month);
     previous.current = month;
-    if (!step) return;
-    const next = addMonths(month, step);
-    ahead.current = { month: next, answer: loadSpan(...monthSpan(next)) };
-    // A failure is shown if that month is opened, and not before.
-    ahead.current.answer.catch(() => {});
+    if (step) query.fetchAhead(addMonths(month, step));
   }, [month, query.loading]);
 
   return query;
