@@ -42,7 +42,6 @@ export function useKeptQuery<Data>(
     shows: 0,
     mounted: true,
   }).current;
-  self.current = key;
 
   function ask(asked: string) {
     const entry: Kept<Data> = { settled: false, outdated: false, seen: self.kept.get(asked)?.seen ?? 0 };
@@ -70,6 +69,17 @@ export function useKeptQuery<Data>(
       });
   }
 
+  function askUnlessKept(asked: string) {
+    const entry = self.kept.get(asked);
+    if (!entry || (entry.settled && entry.error)) ask(asked);
+  }
+
+  // A turn is asked for as it begins rendering, not once it has; the first key waits until `change` is heard.
+  if (self.current !== key) {
+    self.current = key;
+    askUnlessKept(key);
+  }
+
   useEvent(change, () => {
     for (const [asked, entry] of self.kept) {
       if (!entry.settled) entry.outdated = true;
@@ -79,8 +89,7 @@ export function useKeptQuery<Data>(
   });
 
   useLayoutEffect(() => {
-    const entry = self.kept.get(key);
-    if (!entry || (entry.settled && entry.error)) ask(key);
+    askUnlessKept(key);
     const kept = self.kept.get(key);
     if (kept) kept.seen = ++self.shows;
   }, [key]);
