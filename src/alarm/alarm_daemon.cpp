@@ -37,36 +37,28 @@ void AlarmDaemon::run(const StopSignal& quitting) {
 
 // A failed read leaves everything as it was, due snoozes included, for the next tick.
 void AlarmDaemon::tick() {
-  if (const auto read = refresh(); !read) {
-    append_log_line(db_.data_dir(), "WARN", "[AlarmDaemon] DB read error: " + read.error(), clock_);
+  const auto calendar = db_.calendar();
+  if (!calendar) {
+    append_log_line(db_.data_dir(), "WARN", "[AlarmDaemon] DB read error: " + calendar.error(), clock_);
     return;
   }
-  for (const AlarmPayload& payload : collect(clock_.now())) show_(payload);
+  for (const AlarmPayload& payload : collect(**calendar, clock_.now())) show_(payload);
 }
 
-// Reading a large calendar costs ten times the rest of a tick, and between most ticks nothing is written.
-Result<void> AlarmDaemon::refresh() {
-  const std::int64_t revision = TRY(db_.revision());
-  if (revision == revision_) return {};
-  events_ = TRY(db_.list_events());
-  done_ = TRY(db_.list_done_occurrences());
-  revision_ = revision;
-  return {};
-}
-
-std::vector<AlarmPayload> AlarmDaemon::collect(Instant now) {
+std::vector<AlarmPayload> AlarmDaemon::collect(const CalendarRecords& calendar, Instant now) {
   std::vector<AlarmPayload> payloads;
-  const auto [from, to] = reminder_window(events_, clock_.local(now).date);
-  for (const EventDay& occurrence : find_event_days(events_, from, to)) {
+  const auto& [events, done] = calendar;
+  const auto [from, to] = reminder_window(events, clock_.local(now).date);
+  for (const EventDay& occurrence : find_event_days(events, from, to)) {
     if (!occurrence.event->alert_enabled || !may_be_due(occurrence, now.seconds)) continue;
-    if (done_.contains({occurrence.event->id, occurrence.date.text()})) continue;
+    if (done.contains({occurrence.event->id, occurrence.date.text()})) continue;
     if (AlarmPayload payload = fire(occurrence, now.seconds); !payload.is_null())
       payloads.push_back(std::move(payload));
   }
   prune_fired_alarm_marks(now.seconds);
 
   for (AlarmPayload& payload : snoozes_.take_due(now.seconds)) {
-    if (is_deleted_or_done(payload, events_, done_)) continue;
+    if (is_deleted_or_done(payload, events, done)) continue;
     mark_snoozed(payload, now.seconds, clock_);
     payloads.push_back(std::move(payload));
   }

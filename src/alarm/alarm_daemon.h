@@ -13,6 +13,7 @@
 namespace orvane {
 
 class Database;
+struct CalendarRecords;
 struct EventDay;
 
 // Fires reminders, their repeats and the snoozes whose time has come. What has fired is remembered for this run only.
@@ -35,8 +36,7 @@ class AlarmDaemon {
     std::int64_t due_until = 0;
   };
 
-  Result<void> refresh();
-  std::vector<AlarmPayload> collect(Instant now);
+  std::vector<AlarmPayload> collect(const CalendarRecords& calendar, Instant now);
   // Null unless the reminder fires at this moment.
   AlarmPayload fire(const EventDay& occurrence, std::int64_t now);
   void prune_fired_alarm_marks(std::int64_t now);
@@ -46,11 +46,6 @@ class AlarmDaemon {
   SnoozeQueue& snoozes_;
   ShowPopup show_;
   std::map<std::string, FiredAlarmMark> marks_;
-
-  // What the database held at that revision.
-  std::optional<std::int64_t> revision_;
-  std::vector<CalendarEvent> events_;
-  DoneOccurrences done_;
 };
 
 }  // namespace orvane

@@ -28,9 +28,8 @@ Result<void> delete_event(App& app, const std::string& id) {
 Answer list_occurrences(App& app, const Invocation& call, std::span<const std::string_view> keys) {
   const auto from = TRY(call.argument<std::string>(keys[0]));
   const auto to = TRY(call.argument<std::string>(keys[1]));
-  const auto events = TRY(app.db.list_events());
-  const auto done = TRY(app.db.list_done_occurrences());
-  return expand_occurrences_as_json(events, done, from, to);
+  const auto calendar = TRY(app.db.calendar());
+  return expand_occurrences_as_json(calendar->events, calendar->done, from, to);
 }
 
 Result<void> toggle_occurrence_done(App& app, const std::string& event_id, const std::string& date, bool done) {

@@ -26,6 +26,12 @@ namespace orvane {
 class SharedConnection;
 struct WidgetConfig;
 
+// The events in the order of list_events and the done marks, as they stood together.
+struct CalendarRecords {
+  std::vector<CalendarEvent> events;
+  DoneOccurrences done;
+};
+
 // When each note or event was deleted, by its id.
 using DriveDeletedIds = std::map<std::string, std::string>;
 
@@ -76,6 +82,8 @@ class Database {
                                      std::string_view google_calendar_id);
   Result<void> set_occurrence_done(std::string_view event_id, std::string_view occurrence_date, bool done);
   Result<DoneOccurrences> list_done_occurrences();
+  // The same as those two, read again only after a write: reading a large calendar takes longer than expanding it.
+  Result<std::shared_ptr<const CalendarRecords>> calendar();
 
   Result<std::vector<StickyNote>> list_notes();
   Result<std::optional<StickyNote>> find_note(std::string_view id);
@@ -153,6 +161,9 @@ class Database {
   const Path data_dir_;
   const Clock& clock_;
   const std::unique_ptr<SharedConnection> connection_;
+  // Under the connection's lock.
+  std::int64_t calendar_revision_ = -1;
+  std::shared_ptr<const CalendarRecords> calendar_;
 };
 
 }  // namespace orvane

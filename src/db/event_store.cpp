@@ -95,6 +95,17 @@ Result<void> Database::set_occurrence_done(std::string_view event_id, std::strin
       {event_id, occurrence_date, clock_.timestamp()});
 }
 
+Result<std::shared_ptr<const CalendarRecords>> Database::calendar() {
+  const auto sql = TRY(connection_->lock());
+  const std::int64_t now = TRY(revision());
+  if (calendar_ && calendar_revision_ == now) return calendar_;
+  auto read = std::make_shared<const CalendarRecords>(TRY(list_events()), TRY(list_done_occurrences()));
+  // What a transaction has written may yet be undone, and undoing it does not move the revision back.
+  if (sql->in_transaction()) return read;
+  calendar_revision_ = now;
+  return calendar_ = std::move(read);
+}
+
 Result<DoneOccurrences> Database::list_done_occurrences() {
   const auto sql = TRY(connection_->lock());
   DoneOccurrences done;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "json/json.h"
 #include "recurrence/schedule.h"
@@ -90,11 +91,10 @@ struct DayTexts {
   std::string lunar_label;
 };
 
-EventOccurrence occurrence_on(const CalendarEvent& event, const DayTexts& day, const DoneOccurrences& done) {
+// What an occurrence has of its event.
+EventOccurrence occurrence_of(const CalendarEvent& event) {
   return {
       .event_id = event.id,
-      .occurrence_date = day.text,
-      .lunar_label = day.lunar_label,
       .title = event.title,
       .description = event.description,
       .event_time = event.event_time,
@@ -106,21 +106,107 @@ EventOccurrence occurrence_on(const CalendarEvent& event, const DayTexts& day, c
       .color = event.color,
       .location = event.location,
       .meeting_url = event.meeting_url,
-      .is_done = !done.empty() && done.contains({event.id, day.text}),
       .is_locked = event.is_locked,
       .alert_enabled = event.alert_enabled,
       .attachments = event.attachments,
   };
 }
 
+// What it has of its day: the fields that OccurrencesText writes afresh for each day.
+constexpr std::array<std::string_view, 3> day_fields{"occurrence_date", "lunar_label", "is_done"};
+
+void take_day(EventOccurrence& occurrence, const DayTexts& day, const DoneOccurrences& done) {
+  occurrence.occurrence_date = day.text;
+  occurrence.lunar_label = day.lunar_label;
+  occurrence.is_done = !done.empty() && done.contains({occurrence.event_id, day.text});
+}
+
+EventOccurrence occurrence_on(const CalendarEvent& event, const DayTexts& day, const DoneOccurrences& done) {
+  EventOccurrence occurrence = occurrence_of(event);
+  take_day(occurrence, day, done);
+  return occurrence;
+}
+
+// Walks the found days in order, working out each date's texts once.
 template <typename Take>
-void build_each(const std::vector<EventDay>& found, const DoneOccurrences& done, Take take) {
+void for_each_day(const std::vector<EventDay>& found, Take take) {
   std::optional<DayTexts> day;
   for (const auto& [event, date] : found) {
     if (!day || day->date != date) day.emplace(date);
-    take(occurrence_on(*event, *day, done));
+    take(*event, *day);
   }
 }
+
+// The JSON text of occurrences of `events`, as json::to_text writes them. An event that falls on many days would have
+// its title, attachments and the rest written again on each of them, so the runs of fields between its day's own are
+// kept as text from its first day.
+class OccurrencesText {
+ public:
+  OccurrencesText(std::span<const CalendarEvent> events, const DoneOccurrences& done, std::size_t count)
+      : events_(events), done_(done), runs_(events.size()) {
+    constexpr std::size_t usual_bytes_each = 400;
+    text_.reserve(count * usual_bytes_each);
+    text_ += '[';
+  }
+
+  void add(const CalendarEvent& event, const DayTexts& day) {
+    std::vector<std::string>& runs = runs_[&event - events_.data()];
+    if (runs.empty()) runs = runs_of(event);
+    day_only_.event_id = event.id;
+    take_day(day_only_, day, done_);
+    text_ += text_.size() > 1 ? ",{" : "{";
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+      if (at > 0) text_ += ',';
+      if (!is_day_field[at]) {
+        text_ += runs[run++];
+        while (at + 1 < fields.size() && !is_day_field[at + 1]) ++at;
+        continue;
+      }
+      json::Writer value;
+      fields[at].write(value, &day_only_);
+      text_.append(1, '"').append(fields[at].name).append("\":").append(value.take());
+    }
+    text_ += '}';
+  }
+
+  std::string take() {
+    text_ += ']';
+    return std::move(text_);
+  }
+
+ private:
+  static constexpr auto& fields = json::form<EventOccurrence>.fields;
+  static constexpr auto is_day_field = [] {
+    std::array<bool, fields.size()> day{};
+    for (std::size_t at = 0; at < fields.size(); ++at) day[at] = std::ranges::count(day_fields, fields[at].name) > 0;
+    return day;
+  }();
+
+  // Each run of fields that are the event's, as `"name":value,"name":value`.
+  static std::vector<std::string> runs_of(const CalendarEvent& event) {
+    const EventOccurrence occurrence = occurrence_of(event);
+    std::vector<std::string> runs;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+      if (is_day_field[at]) continue;
+      if (at == 0 || is_day_field[at - 1]) {
+        runs.emplace_back();
+      } else {
+        runs.back() += ',';
+      }
+      json::Writer value;
+      fields[at].write(value, &occurrence);
+      runs.back().append(1, '"').append(fields[at].name).append("\":").append(value.take());
+    }
+    return runs;
+  }
+
+  std::span<const CalendarEvent> events_;
+  const DoneOccurrences& done_;
+  std::vector<std::vector<std::string>> runs_;  // by the event's place in events_
+  EventOccurrence day_only_;
+  std::string text_;
+};
 
 std::vector<EventDay> find_between_texts(std::span<const CalendarEvent> events, std::string_view from,
                                          std::string_view to) {
@@ -149,22 +235,18 @@ std::vector<EventOccurrence> expand_occurrences(std::span<const CalendarEvent> e
   const std::vector<EventDay> found = find_between_texts(events, from, to);
   std::vector<EventOccurrence> occurrences;
   occurrences.reserve(found.size());
-  build_each(found, done, [&](EventOccurrence&& occurrence) { occurrences.push_back(std::move(occurrence)); });
+  for_each_day(found, [&](const CalendarEvent& event, const DayTexts& day) {
+    occurrences.push_back(occurrence_on(event, day, done));
+  });
   return occurrences;
 }
 
 std::string expand_occurrences_as_json(std::span<const CalendarEvent> events, const DoneOccurrences& done,
                                        std::string_view from, std::string_view to) {
-  constexpr std::size_t usual_bytes_each = 512;
   const std::vector<EventDay> found = find_between_texts(events, from, to);
-  std::string text = "[";
-  text.reserve(found.size() * usual_bytes_each);
-  build_each(found, done, [&](const EventOccurrence& occurrence) {
-    if (text.size() > 1) text += ',';
-    text += json::to_text(occurrence);
-  });
-  text += ']';
-  return text;
+  OccurrencesText text(events, done, found.size());
+  for_each_day(found, [&](const CalendarEvent& event, const DayTexts& day) { text.add(event, day); });
+  return text.take();
 }
 
 EventOccurrence build_occurrence(const CalendarEvent& event, Date date, const DoneOccurrences& done) {

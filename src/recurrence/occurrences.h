@@ -69,7 +69,7 @@ std::vector<EventDay> find_event_days(std::span<const CalendarEvent> events, Dat
 // The same as records. A text that is no date gives an empty list.
 std::vector<EventOccurrence> expand_occurrences(std::span<const CalendarEvent> events, const DoneOccurrences& done,
                                                 std::string_view from, std::string_view to);
-// Their JSON text, in a fraction of the memory: only one record exists at a time.
+// Their JSON text, as json::to_text writes them, in a fraction of the memory and the time.
 std::string expand_occurrences_as_json(std::span<const CalendarEvent> events, const DoneOccurrences& done,
                                        std::string_view from, std::string_view to);
 

@@ -207,6 +207,28 @@ TEST_F(Stores, InATransactionAFailedRecordIsUndoneAloneAndAnErrorUndoesAll) {
   EXPECT_THAT(ids(db.list_events()), UnorderedElementsAre("a", "b"));
 }
 
+TEST_F(Stores, TheCalendarIsReadAgainOnlyAfterAWrite) {
+  const auto event_ids = [&] {
+    std::vector<std::string> found;
+    const auto calendar = must(db.calendar());
+    for (const CalendarEvent& event : calendar->events) found.push_back(event.id);
+    return found;
+  };
+  must(db.save_event({.id = "a"}));
+  const auto read = must(db.calendar());
+  EXPECT_EQ(must(db.calendar()), read);
+  must(db.set_occurrence_done("a", "2025-01-01", true));
+  EXPECT_THAT(must(db.calendar())->done, ElementsAre(Pair("a", "2025-01-01")));
+
+  // What a transaction reads of its own writes is not kept, as they may yet be undone.
+  EXPECT_FALSE(db.transaction([&]() -> Result<void> {
+    TRY(db.save_event({.id = "b"}));
+    EXPECT_THAT(event_ids(), UnorderedElementsAre("a", "b"));
+    return fail("undone");
+  }));
+  EXPECT_THAT(event_ids(), ElementsAre("a"));
+}
+
 // As it does when the disk is full.
 TEST_F(Stores, WhenSqliteEndsATransactionItselfNothingOfItIsStored) {
   run_sql(db, "CREATE TRIGGER full BEFORE INSERT ON contacts BEGIN SELECT RAISE(ROLLBACK, 'full'); END;");

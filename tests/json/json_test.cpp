@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "base/unicode.h"
+#include "json/ascii.h"
 #include "json/value.h"
 #include "support/results.h"
 
@@ -91,6 +93,22 @@ TEST(Json, NamesRecordFaultsWithAndWithoutPosition) {
   EXPECT_EQ(error_of(json::from_text<Sample>(R"({"x":[1 2]})")), "expected `,` or `]` at line 1 column 9");
   EXPECT_EQ(error_of(json::from_value<Sample>(must(json::parse(R"(["",1,[],1,1])")))),
             "invalid length 5, expected fewer elements in array");
+}
+
+TEST(Json, InAsciiReadsBackTheSame) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""},
+      {R"({"id":"a-0123456789","n":[1,2]})", R"({"id":"a-0123456789","n":[1,2]})"},
+      {R"(["Sự kiện số 1, long enough to be read in words","Âm"])",
+       R"(["S\u1ef1 ki\u1ec7n s\u1ed1 1, long enough to be read in words","\u00c2m"])"},
+      {"[\"\U0001F600\",\"\xFF\"]", R"(["\ud83d\ude00","\ufffd"])"},
+  };
+  for (const auto& [json, ascii] : cases) {
+    EXPECT_EQ(json::in_ascii(json), ascii);
+    if (!json.empty()) {
+      EXPECT_EQ(must(json::parse(ascii)), must(json::parse(to_valid_utf8(json)))) << json;
+    }
+  }
 }
 
 TEST(Json, NamesSyntaxFaults) {

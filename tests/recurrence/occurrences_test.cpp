@@ -98,6 +98,26 @@ TEST(Occurrences, CarryTheirLabelAndDoneMark) {
   EXPECT_EQ(std::pair(found[1].lunar_label, found[1].is_done), std::pair(std::string("1/6N ÂL"), true));
 }
 
+TEST(Occurrences, AsJsonAreTheirRecordsWritten) {
+  const std::vector<CalendarEvent> events{
+      {.id = "a",
+       .title = "Họp \"tổ\"\n\xFF",
+       .recurrence_type = "daily",
+       .start_date = "2025-07-20",
+       .event_time = "09:00",
+       .is_all_day = true,
+       .location = "Phòng 3",
+       .attachments = {{.id = "f", .event_id = "a", .file_name = "biên bản.pdf", .file_size = 12}}},
+      {.id = "b", .title = "Giỗ", .calendar_type = "lunar", .recurrence_type = "monthly", .start_date = "2025-05-30"},
+      {.id = "c", .recurrence_type = "weekly", .start_date = "2025-07-21", .alert_enabled = false, .is_locked = true},
+  };
+  const DoneOccurrences done{{"a", "2025-07-25"}, {"c", "2025-07-28"}, {"b", "2025-07-01"}};
+  const auto records = expand_occurrences(events, done, "2025-07-23", "2025-08-30");
+  ASSERT_GT(records.size(), 40u);
+  EXPECT_EQ(expand_occurrences_as_json(events, done, "2025-07-23", "2025-08-30"), json::to_text(records));
+  EXPECT_EQ(expand_occurrences_as_json(events, done, "2025-08-30", "2025-07-23"), "[]");
+}
+
 // The expansion without any of its short cuts.
 std::vector<EventOccurrence> day_by_day(const std::vector<CalendarEvent>& events, Date from, Date to) {
   std::vector<EventOccurrence> found;

@@ -1,5 +1,6 @@
 #include "shell/webkitgtk/page_view.h"
 
+#include "json/ascii.h"
 #include "shell/access_rule.h"
 #include "shell/bridge_script.h"
 
@@ -72,7 +73,10 @@ std::string PageView::address() const {
 
 void PageView::post(const std::string& message) {
   if (!is_of_origin(address(), own_origin)) return;
-  g_autoptr(GVariant) arguments = g_variant_ref_sink(g_variant_new_parsed("{'text': <%s>}", message.c_str()));
+  // WebKit carries text of ASCII alone across to the page in half the bytes and without decoding it: the megabytes of a
+  // crowded month arrive in half the time.
+  const std::string ascii = json::in_ascii(message);
+  g_autoptr(GVariant) arguments = g_variant_ref_sink(g_variant_new_parsed("{'text': <%s>}", ascii.c_str()));
   webkit_web_view_call_async_javascript_function(view(), "window.deliver?.(text)", -1, arguments, relay_world, nullptr,
                                                  nullptr, nullptr, nullptr);
 }

@@ -1,11 +1,11 @@
 import { useEffect, useRef } from "preact/hooks";
 import { listOccurrences } from "../api/events";
 import { listHolidays } from "../api/holidays";
-import { useEvent, useQuery } from "../api/hooks";
-import type { EventName } from "../api/host";
+import { useQuery } from "../api/hooks";
 import { getMonthLunarGrid, type LunarDayInfo } from "../api/lunar";
 import { addDays, addMonths, firstOfMonth, monthDates, splitIso } from "./dates";
 import { type Day, describeDay, groupByDate } from "./days";
+import { useKeptQuery } from "./useKeptQuery";
 
 const MONTHS_KEPT = 16;
 // The almanac never changes, so paging through the calendar asks for one new month at a time.
@@ -43,46 +43,35 @@ export function monthSpan(date: string) {
   return [first, addDays(first, 41)] as const;
 }
 
+const daysOfMonth = (month: string) => loadDays(...monthSpan(month));
+const occurrencesOfMonth = (month: string) => loadOccurrences(...monthSpan(month));
+
 /**
- * What `loadSpan` gives for the six weeks around `month`. Whoever turns a page tends to turn the next, and a crowded
- * calendar takes a while to arrive, so the following month is fetched while this one is being read.
+ * What MonthGrid needs for the month of `date`. The days come first; a crowded calendar's events follow.
+ * Whoever turns a page tends to turn the next, and a crowded calendar takes a while to arrive, so once this month is
+ * painted the following one is fetched; and whoever turns back finds the month still there.
  */
-function useMonthQuery<Data>(month: string, loadSpan: (from: string, to: string) => Promise<Data>, change: EventName) {
+export function useMonth(date: string) {
+  const month = firstOfMonth(date);
+  // The shown month, the one before it and the one fetched ahead: a crowded month takes megabytes.
+  const days = useKeptQuery(month, daysOfMonth, "holidays-changed", 3);
+  const events = useKeptQuery(month, occurrencesOfMonth, "events-changed", 3);
+  const loading = days.loading || events.loading;
+
   const previous = useRef(month);
-  const ahead = useRef<{ month: string; answer: Promise<Data> } | null>(null);
-  useEvent(change, () => {
-    ahead.current = null;
-  });
-
-  function load() {
-    const ready = ahead.current;
-    ahead.current = null;
-    return ready?.month === month ? ready.answer : loadSpan(...monthSpan(month));
-  }
-  const query = useQuery(load, [month], [change]);
-
   useEffect(() => {
-    if (query.loading) return;
+    if (loading) return;
     const step = [1, -1].find((months) => addMonths(previous.current, months) === month);
     previous.current = month;
     if (!step) return;
-    const next = addMonths(month, step);
-    ahead.current = { month: next, answer: loadSpan(...monthSpan(next)) };
-    // A failure is shown if that month is opened, and not before.
-    ahead.current.answer.catch(() => {});
-  }, [month, query.loading]);
+    days.fetchAhead(addMonths(month, step));
+    events.fetchAhead(addMonths(month, step));
+  }, [month, loading]);
 
-  return query;
-}
-
-/** What MonthGrid needs for the month of `date`. The days come first; a crowded calendar's events follow. */
-export function useMonth(date: string) {
-  const days = useMonthQuery(firstOfMonth(date), loadDays, "holidays-changed");
-  const events = useMonthQuery(firstOfMonth(date), loadOccurrences, "events-changed");
   return {
     days: days.data,
     events: events.data,
-    loading: days.loading || events.loading,
+    loading,
     error: days.error ?? events.error,
     reload() {
       days.reload();

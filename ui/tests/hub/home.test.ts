@@ -85,3 +85,19 @@ test("today turns over at midnight, also after sleep", async () => {
     .toBe("2025-04-01");
   await expectText(page.getByRole("region", { name: "Sắp tới" }), "Giỗ Tổ Hùng Vương");
 });
+
+test("a month turned back to is not asked for again, yet shows what changed while it was away", async () => {
+  const { app, page } = await openHub();
+  const march = { fromDate: "2025-02-24", toDate: "2025-04-06" };
+  const asked = () => app.callsOf(page, "list_occurrences").filter((args) => args.fromDate === march.fromDate);
+  await button(page, "Tháng sau").click();
+  await page.locator("[aria-label='Tháng 4, 2025'][aria-busy=false]").waitFor();
+  await button(page, "Tháng trước").click();
+  await page.locator("[aria-label='Tháng 3, 2025'][aria-busy=false]").waitFor();
+  expect(asked()).toEqual([march]);
+
+  await app.call("save_event", { event: anEvent({ title: "Tổng kết", start_date: "2025-04-20" }) });
+  await expect.poll(asked).toHaveLength(2);
+  await button(page, "Tháng sau").click();
+  await expectText(day(page, "2025-04-20"), "Tổng kết");
+});
