@@ -5,6 +5,8 @@ const onRealCore = { testTimeout: 120_000, hookTimeout: 120_000, expect: { poll:
 
 export default defineConfig({
   plugins: [fonts()],
+  // One copy of each licence at the end of a file, not one per icon: a fifth of the script that every window loads.
+  esbuild: { legalComments: "eof" },
   build: {
     // Chromium 109 is the last WebView2 on Windows 7.
     target: ["chrome109", "safari16"],

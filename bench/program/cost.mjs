@@ -1,4 +1,5 @@
 // cost.mjs [FIGURE...]: what the whole program costs, beside the bare web view. Runs inside scripts/sandbox.
+import { loadavg } from "node:os";
 import { setTimeout as pause } from "node:timers/promises";
 import { hidden, startDesktop } from "../../tests/e2e/support/desktop.mjs";
 import { newHome, startAutomated, startBuilt } from "../../tests/e2e/support/program.mjs";
@@ -61,18 +62,21 @@ async function turnMonth(button) {
   return performance.now() - start;
 }
 
-async function secondsUntilLine(launch) {
-  const times = [];
+/** Medians of the seconds until each program's first line. Their rounds take turns, so that both meet the same load. */
+async function secondsUntilLine(...launches) {
+  const times = launches.map(() => []);
   for (let round = 0; round < 7; round++) {
-    const begun = performance.now();
-    const [program, teller = program] = launch();
-    await teller.nextLine();
-    times.push((performance.now() - begun) / 1000);
-    await program.end();
-    await hidden("hub");
-    await pause(1000);
+    for (const [index, launch] of launches.entries()) {
+      const begun = performance.now();
+      const [program, teller = program] = launch();
+      await teller.nextLine();
+      times[index].push((performance.now() - begun) / 1000);
+      await program.end();
+      await hidden("hub");
+      await pause(1000);
+    }
   }
-  return median(times);
+  return times.map(median);
 }
 
 async function settledMebibytes(program) {
@@ -86,9 +90,12 @@ const figures = {
   async start() {
     const home = await preparedHome();
     const firstWeek = ["560", "280", "300", "40"];
-    const blank = await secondsUntilLine(() => [start("orvane-blank-views", ["1"], home)]);
-    const ours = await secondsUntilLine(() => [start("orvane", [], home), start("orvane-paint-watch", firstWeek)]);
-    report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${(ours / blank).toFixed(2)})`);
+    const [blank, ours] = await secondsUntilLine(
+      () => [start("orvane-blank-views", ["1"], home)],
+      () => [start("orvane", [], home), start("orvane-paint-watch", firstWeek)],
+    );
+    const ratio = (ours / blank).toFixed(2);
+    report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${ratio}, load ${loadavg()[0].toFixed(1)})`);
   },
 
   // Only the month in the direction of the last turn is fetched ahead.

@@ -1,22 +1,15 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import type { Plugin } from "vite";
+import { FONT_FAMILIES, type FontFamily } from "../src/theme/fontFamilies";
 
-const FAMILIES = [
-  {
-    name: "Be Vietnam Pro",
-    id: "be-vietnam-pro",
-    cuts: ["400-normal", "400-italic", "500-normal", "600-normal", "700-normal", "800-normal"],
-  },
-  { name: "JetBrains Mono", id: "jetbrains-mono", cuts: ["500-normal", "700-normal"] },
-];
 // Where the ranges overlap the last rule wins, so Vietnamese text never pulls in the extended Latin file.
 const SUBSETS = ["latin-ext", "vietnamese", "latin"];
 const MODULE = "virtual:fonts.css";
 
 const locate = createRequire(import.meta.url).resolve;
 
-function fontFaces({ name, id, cuts }: (typeof FAMILIES)[number]): string[] {
+function fontFaces({ name, id, cuts }: FontFamily): string[] {
   const ranges = JSON.parse(readFileSync(locate(`@fontsource/${id}/unicode.json`), "utf8"));
   return cuts.flatMap((cut) => {
     const [weight, style] = cut.split("-");
@@ -33,6 +26,6 @@ export function fonts(): Plugin {
   return {
     name: "fonts",
     resolveId: (id) => (id === MODULE ? `/${MODULE}` : null),
-    load: (id) => (id === `/${MODULE}` ? FAMILIES.flatMap(fontFaces).join("\n") : null),
+    load: (id) => (id === `/${MODULE}` ? FONT_FAMILIES.flatMap(fontFaces).join("\n") : null),
   };
 }

@@ -1,6 +1,7 @@
 import "virtual:fonts.css";
 import "./theme/base.css";
 import { type ComponentType, render } from "preact";
+import { loadFonts } from "./theme/fonts";
 import { followSettings } from "./theme/settings";
 
 /** A window's page. `id` is what follows the slash in "#note/…" and "#widget/…". */
@@ -21,7 +22,7 @@ async function start() {
   const load = PAGES[name];
   const root = document.getElementById("root");
   if (!load || !root) return;
-  const [{ default: Window }] = await Promise.all([load(), followSettings()]);
+  const [{ default: Window }] = await Promise.all([load(), followSettings(), loadFonts()]);
   render(<Window id={decodeURIComponent(rest.join("/"))} />, root);
 }
 

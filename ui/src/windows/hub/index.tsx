@@ -4,16 +4,18 @@ import { useErrorBoundary } from "preact/hooks";
 import { useEvent } from "../../api/hooks";
 import { errorText } from "../../api/host";
 import { ErrorState, hasUnsavedDraft, toast } from "../../controls";
+import { later } from "../../lib/later";
+import { settings } from "../../theme/settings";
 import { editedEvent } from "./events/editing";
-import { EventEditor } from "./events/editor/EventEditor";
 import { QuickEntry } from "./quick-entry/QuickEntry";
 import { navigate, route } from "./route";
 import { Sidebar } from "./Sidebar";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
-import { Welcome } from "./welcome/Welcome";
 
 const SECTIONS = SECTION_GROUPS.flatMap((group) => group.sections);
+const EventEditor = later(() => import("./events/editor/EventEditor").then((m) => m.EventEditor));
+const Welcome = later(() => import("./welcome/Welcome").then((m) => m.Welcome));
 
 /** A section that fails to render leaves the rest of the hub usable. */
 function Guarded({ children }: { children: ComponentChildren }) {
@@ -41,8 +43,8 @@ export default function HubWindow() {
       <main>
         <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
       </main>
-      <EventEditor />
-      <Welcome />
+      {editedEvent.value && <EventEditor />}
+      {settings.value.onboarding_completed !== true && <Welcome />}
     </div>
   );
 }

@@ -16,21 +16,24 @@ import {
   StickyNote,
 } from "lucide-preact";
 import type { ComponentType } from "preact";
-import { Contacts } from "./contacts/Contacts";
-import { Countdowns } from "./countdowns/Countdowns";
-import { Data } from "./data/Data";
-import { Events } from "./events/Events";
-import { GoodDays } from "./good-days/GoodDays";
-import { Holidays } from "./holidays/Holidays";
+import { later } from "../../lib/later";
 import { Home } from "./home/Home";
-import { Notes } from "./notes/Notes";
-import { Quotations } from "./quotations/Quotations";
 import type { SectionProps } from "./route";
-import { Settings } from "./settings/Settings";
-import { Sync } from "./sync/Sync";
-import { Tasks } from "./tasks/Tasks";
-import { Wallpaper } from "./wallpaper/Wallpaper";
-import { Widgets } from "./widgets/Widgets";
+
+// The hub's first view shows only the first section, so the others are fetched when they are opened.
+const Contacts = later(() => import("./contacts/Contacts").then((m) => m.Contacts));
+const Countdowns = later(() => import("./countdowns/Countdowns").then((m) => m.Countdowns));
+const Data = later(() => import("./data/Data").then((m) => m.Data));
+const Events = later(() => import("./events/Events").then((m) => m.Events));
+const GoodDays = later(() => import("./good-days/GoodDays").then((m) => m.GoodDays));
+const Holidays = later(() => import("./holidays/Holidays").then((m) => m.Holidays));
+const Notes = later(() => import("./notes/Notes").then((m) => m.Notes));
+const Quotations = later(() => import("./quotations/Quotations").then((m) => m.Quotations));
+const Settings = later(() => import("./settings/Settings").then((m) => m.Settings));
+const Sync = later(() => import("./sync/Sync").then((m) => m.Sync));
+const Tasks = later(() => import("./tasks/Tasks").then((m) => m.Tasks));
+const Wallpaper = later(() => import("./wallpaper/Wallpaper").then((m) => m.Wallpaper));
+const Widgets = later(() => import("./widgets/Widgets").then((m) => m.Widgets));
 
 export interface HubSection {
   /** Its name in `navigate` and "hub-navigate". */

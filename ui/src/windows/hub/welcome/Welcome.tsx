@@ -1,7 +1,7 @@
 import "./welcome.css";
 import { BellRing, LayoutGrid, Sparkles } from "lucide-preact";
 import { attempt, Button, Dialog, FieldGroup } from "../../../controls";
-import { settings, updateSettings } from "../../../theme/settings";
+import { updateSettings } from "../../../theme/settings";
 import { StartupSwitch } from "../settings/StartupSwitch";
 import { ThemePicker } from "../settings/ThemePicker";
 
@@ -11,8 +11,8 @@ const POINTS = [
   { Icon: BellRing, title: "Luôn nhắc đúng hẹn", text: "Đóng cửa sổ này, Orvane vẫn chạy ở khay hệ thống." },
 ];
 
+/** Shown by the hub until the user has finished it. */
 export function Welcome() {
-  if (settings.value.onboarding_completed === true) return null;
   const finish = () => attempt(updateSettings({ onboarding_completed: true }));
   const start = (
     <Button variant="primary" autofocus onClick={finish}>
