@@ -108,7 +108,8 @@ void expand_old_lunar_series(State& state) {
 }
 BENCHMARK(expand_old_lunar_series)->Unit(kMillisecond);
 
-// From the database to the JSON text of the answer.
+// From the database to the JSON text of the answer. Between most calls nothing is written, and a write makes the next
+// read the calendar again.
 void expand_command(State& state) {
   TestApp app;
   must(store_large_calendar(app.db()));
@@ -118,9 +119,12 @@ void expand_command(State& state) {
           std::make_shared<json::Value>(json::Value{{"fromDate", grid_from.text()}, {"toDate", grid_to.text()}}),
       .respond = [&](Answer answer) { state.counters["bytes"] = static_cast<double>(answer.value().size()); },
   };
-  for (auto _ : state) dispatch_invoke(app.app(), call);
+  for (auto _ : state) {
+    if (state.range()) must(app.db().kv_set("written", app.clock.timestamp()));
+    dispatch_invoke(app.app(), call);
+  }
 }
-BENCHMARK(expand_command)->Unit(kMillisecond);
+BENCHMARK(expand_command)->ArgName("after_a_write")->Arg(0)->Arg(1)->Unit(kMillisecond);
 
 // The longest lead sets how many days are looked at, and a write makes the tick read the calendar again.
 void reminder_tick(State& state) {

@@ -98,16 +98,27 @@ const figures = {
     report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${ratio}, load ${loadavg()[0].toFixed(1)})`);
   },
 
-  // Only the month in the direction of the last turn is fetched ahead.
+  // Only the month in the direction of the last turn is fetched ahead, and the last few shown are kept. A change of the
+  // events drops what is kept, so that the last way turns to months that are neither.
   async month() {
-    const ways = { "turning about": ["Tháng sau", "Tháng trước"], "paging on": ["Tháng sau", "Tháng sau"] };
+    const ways = {
+      "turning about": ["Tháng sau", "Tháng trước"],
+      "paging on": ["Tháng sau", "Tháng sau"],
+      "to a month not at hand": ["Tháng sau", "Tháng trước"],
+    };
+    const forget = () => orvaneHost.call("plugin:event/emit", { event: "events-changed", payload: null });
     for (const count of [1000, 10_000]) {
       const program = await startAutomated(scope, await homeWithEvents(count));
       const hub = await program.page("hub");
       await pause(5000);
       for (const [way, buttons] of Object.entries(ways)) {
         const times = [];
-        for (let turn = 0; turn < 7; turn++) times.push(await pause(1500).then(() => hub.evaluate(turnMonth, buttons[turn % 2])));
+        const fresh = way === "to a month not at hand";
+        for (let turn = 0; turn < 7; turn++) {
+          // Once the shown month has been asked for again.
+          if (fresh) await hub.evaluate(forget);
+          times.push(await pause(fresh ? 2500 : 1500).then(() => hub.evaluate(turnMonth, buttons[turn % 2])));
+        }
         report(`month switch, ${count} events, ${way}`, `${median(times).toFixed(0)} ms`);
       }
       await program.end();
