@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <stdexcept>
+#include <thread>
 
 #include "base/product.h"
 #include "platform/desktop.h"
@@ -36,17 +38,21 @@ void press_with_ctrl_alt(WORD letter) {
   SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
 
-// Types into the dialog of that title and presses a button, until the dialog has answered.
+// Types into the dialog of that title and presses a button, until the dialog has answered. A dialog that never
+// answers fails the test: its thread is let go, and nothing waits on the dialog, which may be showing a message box.
 template <typename Open>
 auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, Open open) {
-  auto answer = std::async(std::launch::async, open);
-  eventually([&] {
+  std::packaged_task task(std::move(open));
+  auto answer = task.get_future();
+  std::thread(std::move(task)).detach();
+  const bool answered = eventually([&] {
     if (const HWND dialog = FindWindowW(nullptr, title); dialog && IsWindowVisible(dialog)) {
       for (const int field : {edt1, cmb13}) SetDlgItemTextW(dialog, field, typed.c_str());
-      SendMessageW(dialog, WM_COMMAND, button, 0);
+      PostMessageW(dialog, WM_COMMAND, button, 0);
     }
     return answer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
   });
+  if (!answered) throw std::runtime_error("the dialog did not answer");
   return answer.get();
 }
 
@@ -99,9 +105,10 @@ TEST(WindowsServices, DialogsGiveWholePaths) {
   const TempDir folder;
   const Path one = folder.write("một.mp4", "");
   const Path two = folder.write("hai.txt", "");
-  const auto desktop = make_system_desktop();
-  const auto single = [&] { return desktop->pick_single_file_dialog("Chọn tệp"); };
-  const auto several = [&] { return desktop->pick_multiple_files_dialog("Chọn tệp"); };
+  // Shared with the dialogs, which may outlive the test.
+  const std::shared_ptr desktop = make_system_desktop();
+  const auto single = [desktop] { return desktop->pick_single_file_dialog("Chọn tệp"); };
+  const auto several = [desktop] { return desktop->pick_multiple_files_dialog("Chọn tệp"); };
   using testing::ElementsAre;
 
   EXPECT_EQ(answer_dialog(L"Chọn tệp", one, IDOK, single), path_text(one));
