@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/webkitgtk/web_process_tuning.h"
+
 static void on_title(WebKitWebView*) {
   std::puts("answered");
   std::fflush(stdout);
 }
 
 int main(int, char** arguments) {
-  g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  // The same processes as ours, so that the difference is what our program and pages add.
+  orvane::tune_web_processes();
   gtk_init(nullptr, nullptr);
   WebKitWebView* first = nullptr;
   for (int left = std::atoi(arguments[1]); left > 0; --left) {

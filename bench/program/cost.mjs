@@ -3,7 +3,7 @@ import { loadavg } from "node:os";
 import { setTimeout as pause } from "node:timers/promises";
 import { hidden, startDesktop } from "../../tests/e2e/support/desktop.mjs";
 import { newHome, startAutomated, startBuilt } from "../../tests/e2e/support/program.mjs";
-import { cpuSeconds, mebibytes } from "./processes.mjs";
+import { cpuSeconds, mebibytes, programMebibytes } from "./processes.mjs";
 
 // The weather and stock widgets must not reach the network from here.
 process.env.https_proxy = "http://127.0.0.1:9";
@@ -81,7 +81,7 @@ async function secondsUntilLine(...launches) {
 
 async function settledMebibytes(program) {
   await pause(40_000);
-  const size = mebibytes(program.pid, "Pss");
+  const size = programMebibytes(program.pid);
   await program.end();
   return size;
 }
@@ -130,9 +130,9 @@ const figures = {
     const home = await preparedHome(async (call) => {
       await call("apply_widget_pack", { enabledIds: (await call("list_widgets")).map((widget) => widget.widget_id) });
     });
-    const blank = await settledMebibytes(start("orvane-blank-views", ["16"]));
-    const ours = await settledMebibytes(start("orvane", [], home));
-    report("memory (PSS), hub and all 15 widgets", `${ours.toFixed(0)} MiB; 16 blank views ${blank.toFixed(0)} MiB (× ${(ours / blank).toFixed(2)})`);
+    const [blank] = await settledMebibytes(start("orvane-blank-views", ["16"]));
+    const [ours, kind] = await settledMebibytes(start("orvane", [], home));
+    report(`memory (${kind}), hub and all 15 widgets`, `${ours.toFixed(0)} MiB; 16 blank views ${blank.toFixed(0)} MiB (× ${(ours / blank).toFixed(2)})`);
   },
 
   async idle() {
@@ -167,13 +167,16 @@ const figures = {
       }
     };
     const sizes = [];
+    let kind;
     for (let done = 20; done <= 1000; done += 20) {
       await hub.evaluate(rounds, 20);
       if (done % 200 !== 0) continue;
       await pause(5000);
-      sizes.push(mebibytes(program.pid, "Pss").toFixed(0));
+      const [size, measured] = programMebibytes(program.pid);
+      sizes.push(size.toFixed(0));
+      kind = measured;
     }
-    report("memory (PSS) after 200, 400 … 1,000 note rounds", `${sizes.join(", ")} MiB`);
+    report(`memory (${kind}) after 200, 400 … 1,000 note rounds`, `${sizes.join(", ")} MiB`);
   },
 };
 

@@ -8,6 +8,7 @@
 #include "shell/webkitgtk/page_window.h"
 #include "shell/webkitgtk/tray_icon.h"
 #include "shell/webkitgtk/video_socket.h"
+#include "shell/webkitgtk/web_process_tuning.h"
 
 namespace orvane {
 namespace {
@@ -44,11 +45,7 @@ class WebKitBackend final : public Backend {
  public:
   explicit WebKitBackend(std::function<void(WebKitWebContext*)> adjust_context)
       : adjust_context_(std::move(adjust_context)) {
-    // Saves a GPU context per page: 16 windows take 339 MiB instead of 559. Set here, before there are threads.
-    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
-    // Every further thread and heap of the web process keeps memory of its own: 45 MiB with all widgets on.
-    g_setenv("WEBKIT_SKIA_CPU_PAINTING_THREADS", "1", FALSE);
-    g_setenv("MALLOC_ARENA_MAX", "1", FALSE);
+    tune_web_processes();
   }
 
   Result<void> start(BackendHost& host, const BackendOptions& options) override {
