@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import type { Plugin } from "vite";
+import type { HtmlTagDescriptor, Plugin } from "vite";
 import { FONT_FAMILIES, type FontFamily } from "../src/theme/fontFamilies";
 
 // Where the ranges overlap the last rule wins, so Vietnamese text never pulls in the extended Latin file.
@@ -21,11 +21,34 @@ function fontFaces({ name, id, cuts }: FontFamily): string[] {
   });
 }
 
+// Each page waits for these before it renders: asked for as the page is parsed, they are there sooner than when its
+// script asks.
+const PRELOADED = ["latin", "vietnamese"];
+
+const preloaded = ({ id, cuts }: FontFamily) =>
+  cuts.flatMap((cut) => PRELOADED.map((subset) => `fonts/${id}-${subset}-${cut}.woff2`));
+
+const preload = (file: string): HtmlTagDescriptor => ({
+  tag: "link",
+  attrs: { rel: "preload", as: "font", type: "font/woff2", crossorigin: "", href: `/${file}` },
+  injectTo: "head",
+});
+
 /** Declares only the cuts we ship; the packages' own style sheets would add WOFF copies and other scripts. */
 export function fonts(): Plugin {
   return {
     name: "fonts",
     resolveId: (id) => (id === MODULE ? `/${MODULE}` : null),
     load: (id) => (id === `/${MODULE}` ? FONT_FAMILIES.flatMap(fontFaces).join("\n") : null),
+    // Only the build gives the files their names; the development server serves them from their packages.
+    transformIndexHtml: {
+      order: "post",
+      handler: (_html, { bundle }) =>
+        bundle
+          ? FONT_FAMILIES.flatMap(preloaded)
+              .filter((file) => file in bundle)
+              .map(preload)
+          : [],
+    },
   };
 }
