@@ -90,12 +90,14 @@ const figures = {
   async start() {
     const home = await preparedHome();
     const firstWeek = ["560", "280", "300", "40"];
-    const [blank, ours] = await secondsUntilLine(
+    // A page is painted some way after its script has run: the blank page is also timed until its text shows.
+    const [blank, blankPainted, ours] = await secondsUntilLine(
       () => [start("orvane-blank-views", ["1"], home)],
+      () => [start("orvane-blank-views", ["1", "text"], home), start("orvane-paint-watch", firstWeek)],
       () => [start("orvane", [], home), start("orvane-paint-watch", firstWeek)],
     );
-    const ratio = (ours / blank).toFixed(2);
-    report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${blank.toFixed(2)} s (× ${ratio}, load ${loadavg()[0].toFixed(1)})`);
+    const against = (reference) => `${reference.toFixed(2)} s (× ${(ours / reference).toFixed(2)})`;
+    report("start to the hub's painted month", `${ours.toFixed(2)} s; a blank page answers after ${against(blank)} and shows its text after ${against(blankPainted)} (load ${loadavg()[0].toFixed(1)})`);
   },
 
   // Only the month in the direction of the last turn is fetched ahead, and the last few shown are kept. A change of the
