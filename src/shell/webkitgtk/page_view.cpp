@@ -3,6 +3,7 @@
 #include "json/ascii.h"
 #include "shell/access_rule.h"
 #include "shell/bridge_script.h"
+#include "shell/webkitgtk/stray_text_view.h"
 
 namespace orvane {
 namespace {
@@ -30,11 +31,13 @@ PageView::PageView(BackendHost& host, const WindowOptions& options, WebKitWebCon
   if (!options.remote) open_call_channel();
   const Owned<WebKitWebsitePolicies> policies(webkit_website_policies_new_with_policies(
       "autoplay", options.remote ? WEBKIT_AUTOPLAY_DENY : WEBKIT_AUTOPLAY_ALLOW, nullptr));
-  view_.reset(WEBKIT_WEB_VIEW(g_object_ref_sink(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, related ? "related-view" : "web-context",
-                   related ? gpointer(related) : gpointer(context), "user-content-manager", content_.get(), "settings",
-                   make_settings(options).get(), "website-policies", policies.get(), "is-controlled-by-automation",
-                   !related && webkit_web_context_is_automation_allowed(context), nullptr))));
+  view_.reset(WEBKIT_WEB_VIEW(g_object_ref_sink(make_without_stray_text_view([&] {
+    return G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, related ? "related-view" : "web-context",
+                                 related ? gpointer(related) : gpointer(context), "user-content-manager",
+                                 content_.get(), "settings", make_settings(options).get(), "website-policies",
+                                 policies.get(), "is-controlled-by-automation",
+                                 !related && webkit_web_context_is_automation_allowed(context), nullptr));
+  }))));
 
   const GdkRGBA clear{}, black{.alpha = 1};
   if (!options.remote) webkit_web_view_set_background_color(view(), options.transparent ? &clear : &black);
