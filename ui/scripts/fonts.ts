@@ -8,13 +8,14 @@ const SUBSETS = ["latin-ext", "vietnamese", "latin"];
 const MODULE = "virtual:fonts.css";
 
 const locate = createRequire(import.meta.url).resolve;
+const fileName = (id: string, subset: string, cut: string) => `${id}-${subset}-${cut}.woff2`;
 
 function fontFaces({ name, id, cuts }: FontFamily): string[] {
   const ranges = JSON.parse(readFileSync(locate(`@fontsource/${id}/unicode.json`), "utf8"));
   return cuts.flatMap((cut) => {
     const [weight, style] = cut.split("-");
     return SUBSETS.map((subset) => {
-      const file = locate(`@fontsource/${id}/files/${id}-${subset}-${cut}.woff2`);
+      const file = locate(`@fontsource/${id}/files/${fileName(id, subset, cut)}`);
       return `@font-face { font-family: "${name}"; font-weight: ${weight}; font-style: ${style}; font-display: swap;
         src: url("${file}") format("woff2"); unicode-range: ${ranges[subset]}; }`;
     });
@@ -23,10 +24,10 @@ function fontFaces({ name, id, cuts }: FontFamily): string[] {
 
 // Each page waits for these before it renders: asked for as the page is parsed, they are there sooner than when its
 // script asks.
-const PRELOADED = ["latin", "vietnamese"];
+const AWAITED_SUBSETS = ["latin", "vietnamese"];
 
-const preloaded = ({ id, cuts }: FontFamily) =>
-  cuts.flatMap((cut) => PRELOADED.map((subset) => `fonts/${id}-${subset}-${cut}.woff2`));
+const awaitedFiles = ({ id, cuts }: FontFamily) =>
+  cuts.flatMap((cut) => AWAITED_SUBSETS.map((subset) => `fonts/${fileName(id, subset, cut)}`));
 
 const preload = (file: string): HtmlTagDescriptor => ({
   tag: "link",
@@ -45,7 +46,7 @@ export function fonts(): Plugin {
       order: "post",
       handler: (_html, { bundle }) =>
         bundle
-          ? FONT_FAMILIES.flatMap(preloaded)
+          ? FONT_FAMILIES.flatMap(awaitedFiles)
               .filter((file) => file in bundle)
               .map(preload)
           : [],
