@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import type { HtmlTagDescriptor, Plugin } from "vite";
-import { FONT_FAMILIES, type FontFamily } from "../src/theme/fontFamilies";
+import { AWAITED_SUBSETS, FONT_FAMILIES, type FontFamily } from "../src/theme/fontFamilies";
 
 // Where the ranges overlap the last rule wins, so Vietnamese text never pulls in the extended Latin file.
 const SUBSETS = ["latin-ext", "vietnamese", "latin"];
@@ -22,12 +22,9 @@ function fontFaces({ name, id, cuts }: FontFamily): string[] {
   });
 }
 
-// Each page waits for these before it renders: asked for as the page is parsed, they are there sooner than when its
-// script asks.
-const AWAITED_SUBSETS = ["latin", "vietnamese"];
-
+// Asked for as the page is parsed, the files that each page waits for are there sooner than when its script asks.
 const awaitedFiles = ({ id, cuts }: FontFamily) =>
-  cuts.flatMap((cut) => AWAITED_SUBSETS.map((subset) => `fonts/${fileName(id, subset, cut)}`));
+  cuts.flatMap((cut) => Object.keys(AWAITED_SUBSETS).map((subset) => `fonts/${fileName(id, subset, cut)}`));
 
 const preload = (file: string): HtmlTagDescriptor => ({
   tag: "link",

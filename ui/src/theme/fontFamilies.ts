@@ -9,3 +9,6 @@ export const FONT_FAMILIES = [
 ] as const;
 
 export type FontFamily = (typeof FONT_FAMILIES)[number];
+
+/** The subsets that each page waits for before it renders, each with a character that makes the page ask for it. */
+export const AWAITED_SUBSETS = { latin: "a", vietnamese: "ạ" } as const;

@@ -1,7 +1,7 @@
-import { FONT_FAMILIES } from "./fontFamilies";
+import { AWAITED_SUBSETS, FONT_FAMILIES } from "./fontFamilies";
 
-// Latin and Vietnamese, so that both files of each cut are asked for.
-const SAMPLE = "aạ";
+// One character of each awaited subset, so that each of their files is asked for.
+const SAMPLE = Object.values(AWAITED_SUBSETS).join("");
 
 /**
  * Settles once our faces have loaded, or failed to. Laid out while a face is still loading, a page takes a stand-in
