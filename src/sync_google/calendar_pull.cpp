@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <iterator>
 
 #include "base/url.h"
 #include "db/database.h"
+#include "json/json.h"
 #include "json/value.h"
 #include "sync_google/calendar_run.h"
 #include "sync_google/calendars.h"
@@ -11,9 +13,63 @@
 namespace orvane {
 namespace {
 
+// A cancellation that may be a move into a calendar that could not be read.
+struct WaitingCancellation {
+  RemoteEvent cancelled;
+  std::vector<std::string> unread_calendars;
+  // Those in a row in which one of them still could not be read, the first included.
+  int failing_runs = 1;
+};
+
+// What a run learnt but could not act on yet. Kept for the account's next runs, so that no calendar's token has to
+// stay behind for it.
+struct CalendarWaits {
+  std::vector<WaitingCancellation> cancellations;
+  // Events deleted here that were live in another calendar while their deletion kept failing: where to follow them
+  // should Google answer that they are no longer where they were.
+  std::vector<RemoteEvent> seen_after_deletion;
+};
+
+}  // namespace
+
+// clang-format off
+template <>
+inline constexpr auto json::form<RemoteEvent> = json::record("RemoteEvent",
+    json::field<&RemoteEvent::google_event_id>("google_event_id"),
+    json::field<&RemoteEvent::calendar_id>("calendar_id"));
+template <>
+inline constexpr auto json::form<WaitingCancellation> = json::record("WaitingCancellation",
+    json::field<&WaitingCancellation::cancelled>("cancelled"),
+    json::field<&WaitingCancellation::unread_calendars>("unread_calendars"),
+    json::field<&WaitingCancellation::failing_runs>("failing_runs"));
+template <>
+inline constexpr auto json::form<CalendarWaits> = json::record("CalendarWaits",
+    json::field<&CalendarWaits::cancellations>("cancellations"),
+    json::field<&CalendarWaits::seen_after_deletion>("seen_after_deletion"));
+// clang-format on
+
+namespace {
+
+// Past this, a calendar that still cannot be read is taken to hide nothing.
+constexpr int most_failing_runs = 3;
+
+std::string waits_key(const std::string& account_id) {
+  return "google_calendar_waits_" + account_id;
+}
+
+Result<CalendarWaits> read_waits(Database& db, const std::string& account_id) {
+  return json::from_text<CalendarWaits>(TRY(db.kv_get(waits_key(account_id))).value_or("")).value_or(CalendarWaits());
+}
+
+Result<void> write_waits(Database& db, const std::string& account_id, const CalendarWaits& waits) {
+  if (waits.cancellations.empty() && waits.seen_after_deletion.empty()) return db.kv_delete(waits_key(account_id));
+  return db.kv_set(waits_key(account_id), json::to_text(waits));
+}
+
 class Pull {
  public:
-  Pull(CalendarRun& run, const std::vector<EventLink>& links) : run_(run) {
+  Pull(CalendarRun& run, const std::vector<EventLink>& links, CalendarWaits waits)
+      : run_(run), waits_(std::move(waits)) {
     for (const EventLink& link : links) events_of(link.google_event_id).insert(link.event_id);
   }
 
@@ -46,23 +102,50 @@ class Pull {
     }
   }
 
-  void apply_cancellations() {
-    for (const RemoteEvent& vanished : std::exchange(run_.vanished, {})) {
-      if (events_of(vanished.google_event_id).empty()) continue;
-      // It may have moved to a calendar that could not be read.
-      if (partly_read_.size() > partly_read_.count(vanished.calendar_id)) {
-        to_read_again_.insert(vanished.calendar_id);
-        continue;
+  // A deletion that Google now answers as gone from its calendar goes after the event where an earlier run saw it.
+  void follow_moved_deletions() {
+    for (const RemoteEvent& seen : std::exchange(waits_.seen_after_deletion, {})) {
+      const auto deletion = run_.unsettled_deletions.find(seen.google_event_id);
+      if (deletion == run_.unsettled_deletions.end() || deletion->second.calendar_id == seen.calendar_id) continue;
+      if (!run_.db.transaction([&] { return follow_deleted(seen, deletion->second); })) {
+        remember_seen_after_deletion(seen);
       }
-      bool removed = false;
-      const auto outcome =
-          run_.db.transaction([&] { return cancel(vanished).map([&](bool gone) { removed = gone; }); });
-      run_.counts.deleted += outcome && removed;
-      if (outcome) continue;
-      run_.warnings.push_back(
-          fmt::format("Không thể xóa sự kiện {} đã hủy trên Google: {}", vanished.google_event_id, outcome.error()));
-      to_read_again_.insert(vanished.calendar_id);
     }
+  }
+
+  void apply_cancellations() {
+    std::set<RemoteEvent> known;
+    for (WaitingCancellation& earlier : std::exchange(waits_.cancellations, {})) {
+      known.insert(earlier.cancelled);
+      std::erase_if(earlier.unread_calendars,
+                    [&](const std::string& calendar) { return !partly_read_.contains(calendar); });
+      if (!earlier.unread_calendars.empty() && ++earlier.failing_runs < most_failing_runs) {
+        waits_.cancellations.push_back(std::move(earlier));
+      } else {
+        // Had it turned up in one of them, its event would be linked there by now, and stay.
+        settle(earlier.cancelled);
+      }
+    }
+    for (const RemoteEvent& vanished : std::exchange(run_.vanished, {})) {
+      if (known.contains(vanished) || events_of(vanished.google_event_id).empty()) continue;
+      // It may have moved to a calendar that could not be read.
+      std::vector<std::string> unread;
+      std::ranges::copy_if(partly_read_, std::back_inserter(unread),
+                           [&](const std::string& calendar) { return calendar != vanished.calendar_id; });
+      if (unread.empty()) {
+        settle(vanished);
+      } else {
+        waits_.cancellations.push_back({vanished, std::move(unread)});
+      }
+    }
+  }
+
+  // Should they not be kept, what they wait for has to be read again.
+  void keep_waits() {
+    if (write_waits(run_.db, run_.account_id, waits_)) return;
+    for (const WaitingCancellation& waiting : waits_.cancellations)
+      to_read_again_.insert(waiting.cancelled.calendar_id);
+    for (const RemoteEvent& seen : waits_.seen_after_deletion) to_read_again_.insert(seen.calendar_id);
   }
 
   void advance(SyncTokens& tokens) const {
@@ -80,6 +163,16 @@ class Pull {
     return GoogleResult<json::Value>(tl::in_place, std::move(*page));
   }
 
+  void settle(const RemoteEvent& vanished) {
+    bool removed = false;
+    const auto outcome = run_.db.transaction([&] { return cancel(vanished).map([&](bool gone) { removed = gone; }); });
+    run_.counts.deleted += outcome && removed;
+    if (outcome) return;
+    run_.warnings.push_back(
+        fmt::format("Không thể xóa sự kiện {} đã hủy trên Google: {}", vanished.google_event_id, outcome.error()));
+    to_read_again_.insert(vanished.calendar_id);
+  }
+
   std::set<std::string>& events_of(const std::string& google_event_id) {
     return events_by_root_[Lineage::of(google_event_id).root];
   }
@@ -88,11 +181,14 @@ class Pull {
     const RemoteEvent remote{json::text_member(item, "id").value_or(""), calendar};
     const bool is_instance = !json::text_member(item, "recurringEventId").value_or("").empty();
     if (remote.google_event_id.empty() || is_instance || mirror_key_of(item)) return;
+    std::erase(waits_.seen_after_deletion, remote);
     if (is_cancelled(item)) {
       run_.vanished.insert(remote);
       return;
     }
     run_.vanished.erase(remote);
+    std::erase_if(waits_.cancellations,
+                  [&](const WaitingCancellation& waiting) { return waiting.cancelled == remote; });
 
     bool saved = false;
     const auto outcome =
@@ -132,7 +228,7 @@ class Pull {
     if (deletion.calendar_id == remote.calendar_id) return {};
     if (!deletion.was_not_there) {
       // This may be a guest's copy, which is not ours to delete. The answer to the deletion will tell.
-      to_read_again_.insert(remote.calendar_id);
+      remember_seen_after_deletion(remote);
       return {};
     }
     run_.can_send_more = true;
@@ -148,7 +244,7 @@ class Pull {
         !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
 
     if (stored && !local) {  // deleted since the run began
-      if (relinked) to_read_again_.insert(remote.calendar_id);
+      if (relinked) remember_seen_after_deletion(remote);
       return false;
     }
     if (stored && stored->was_sent() &&
@@ -170,6 +266,11 @@ class Pull {
     TRY(run_.db.save_event(*event, true));
     TRY(store_link(run_.db, link));
     return true;
+  }
+
+  void remember_seen_after_deletion(const RemoteEvent& remote) {
+    auto& seen = waits_.seen_after_deletion;
+    if (std::ranges::find(seen, remote) == seen.end()) seen.push_back(remote);
   }
 
   // Whether an event was removed.
@@ -197,6 +298,7 @@ class Pull {
   }
 
   CalendarRun& run_;
+  CalendarWaits waits_;
   // Ids of local events. More than one only when copies of an event have come by other ways as well.
   std::map<std::string, std::set<std::string>> events_by_root_;
   SyncTokens new_tokens_;
@@ -208,12 +310,14 @@ class Pull {
 }  // namespace
 
 Result<void> pull_calendars(CalendarRun& run, const std::vector<std::string>& calendars, SyncTokens& tokens) {
-  Pull pull(run, TRY(list_links(run.db)));
+  Pull pull(run, TRY(list_links(run.db)), TRY(read_waits(run.db, run.account_id)));
   for (const std::string& calendar : calendars) {
     const auto token = tokens.find(calendar);
     TRY(pull.read_calendar(calendar, token == tokens.end() ? "" : token->second));
   }
+  pull.follow_moved_deletions();
   pull.apply_cancellations();
+  pull.keep_waits();
   pull.advance(tokens);
   return {};
 }

@@ -13,7 +13,9 @@ namespace {
 
 std::string text_without_tokens(json::Value reply) {
   for (const char* name : {"access_token", "refresh_token", "id_token"}) {
-    if (reply.contains(name)) reply[name] = "***";
+    // An empty or null one is shown as it came, lest the text tell of a token that never came.
+    const json::Value& value = json::member(reply, name);
+    if (!value.is_null() && value != "") reply[name] = "***";
   }
   return json::to_text(reply);
 }

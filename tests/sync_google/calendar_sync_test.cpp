@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "json/json.h"
 #include "sync_google/computer.h"
 #include "sync_google/event_item.h"
@@ -202,6 +203,63 @@ TEST_F(CalendarSync, AMovedEventStaysTheSameEvent) {
   pc.sync();
   EXPECT_THAT(pc.titles(), IsEmpty());
   EXPECT_THAT(work.events(), IsEmpty());
+}
+
+// The phone deletes an event, or moves it into a calendar that then cannot be read for some runs in a row, and
+// changes another. Each run is written as what it pulled and deleted, and the titles after it.
+struct Outage {
+  bool moved = false;
+  std::size_t failing_runs = 0;
+  std::vector<std::string> runs;
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+  *out << (outage.moved ? "moved, " : "deleted, ") << outage.failing_runs << " failing runs";
+}
+
+struct CalendarOutage : CalendarSync, testing::WithParamInterface<Outage> {};
+
+TEST_P(CalendarOutage, OnlyWhatMayHaveMovedWaitsForTheCalendarThatCannotBeRead) {
+  const auto& [moved, failing_runs, expected] = GetParam();
+  pc.options.selected_calendars = {"primary", work.id};
+  primary.insert(google_item("phone1", "B"));
+  const std::string id = synced(solar_event("a", "A"));
+  moved ? primary.move(id, work) : void(primary.remove(id));
+  primary.patch("phone1", {{"summary", "B2"}});
+
+  std::vector<std::string> runs;
+  for (std::size_t run = 0; run < expected.size(); ++run) {
+    if (run < failing_runs) google.on_next("GET /calendar/v3/calendars/work", Fate{403});
+    const GoogleSyncResult result = pc.sync();
+    runs.push_back(fmt::format("+{} -{} {}", result.pulled, result.deleted, join(pc.titles(), ",")));
+  }
+  EXPECT_THAT(runs, testing::ElementsAreArray(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CalendarOutage,
+                         testing::Values(Outage{false, 1, {"+1 -0 A,B2", "+0 -1 B2", "+0 -0 B2"}},
+                                         Outage{false, 5, {"+1 -0 A,B2", "+0 -0 A,B2", "+0 -1 B2", "+0 -0 B2"}},
+                                         Outage{true, 2, {"+1 -0 A,B2", "+0 -0 A,B2", "+1 -0 A,B2", "+0 -0 A,B2"}},
+                                         // Given up on: it comes back as soon as it is seen.
+                                         Outage{true, 3, {"+1 -0 A,B2", "+0 -0 A,B2", "+0 -1 B2", "+1 -0 A,B2"}}));
+
+TEST_F(CalendarSync, ADeletionThatKeepsFailingHoldsBackNoCalendar) {
+  pc.options.selected_calendars = {"primary", work.id};
+  work.insert(google_item("phone1", "W"));
+  const std::string id = synced(solar_event("a", "A"));
+  primary.move(id, work);
+  must(pc.db->delete_event("a"));
+  work.patch("phone1", {{"summary", "W2"}});
+
+  std::vector<std::uint64_t> pulled;
+  for (int run = 0; run < 3; ++run) {
+    if (run < 2) google.on_next("DELETE", Fate{503});
+    pulled.push_back(pc.sync().pulled);
+  }
+  EXPECT_THAT(pulled, ElementsAre(1, 0, 0));
+  EXPECT_THAT(summaries(work), ElementsAre("W2"));
+  EXPECT_THAT(pc.titles(), ElementsAre("W2"));
+  EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
 }
 
 TEST_F(CalendarSync, AnItemThatCouldNotBeSavedComesAgain) {

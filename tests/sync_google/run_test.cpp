@@ -72,6 +72,8 @@ TEST_F(SyncRun, ATokenIsRefreshedNinetySecondsEarlyAndNeverShown) {
       {R"({"error":"invalid_grant"})", "đã hết hạn hoặc bị thu hồi (invalid_grant)"},
       {"<html>", "Lỗi xác thực Google (oauth_error): {}"},
       {R"({"access_token":"a","refresh_token":"b"})", R"(: {"access_token":"***","refresh_token":"***"})"},
+      {R"({"access_token":"","id_token":null,"refresh_token":"b"})",
+       R"(: {"access_token":"","id_token":null,"refresh_token":"***"})"},
       {R"({"error":"odd","error_description":"bad )" + first.refresh_token + "\"}", "(odd): bad ***"}};
   for (const auto& [body, text] : refusals) {
     google.on_next("POST /token", Fate{.status = 400, .body = body});
