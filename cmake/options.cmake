@@ -1,6 +1,7 @@
 set(ORVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(ORVANE_BENCHMARKS "Build bench/, which needs Google Benchmark, libical and ICU" OFF)
 option(ORVANE_FUZZER "Build orvane-fuzz, which needs Clang and its libFuzzer" OFF)
+set(ORVANE_UNICODE_DATA /usr/share/unicode CACHE PATH "The folder of UnicodeData.txt and SpecialCasing.txt")
 set(ORVANE_WEBVIEW2_LOADER "" CACHE FILEPATH "The x64 WebView2Loader.dll that the installer puts beside orvane.exe")
 
 # The maker's own servers. The project runs none, so the defaults are names that can never resolve.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/case_table.h"
+
 namespace orvane {
 
 char32_t take_character(std::string_view& text) {
@@ -50,33 +52,29 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
-static char32_t lower_character(char32_t c) {
-  const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-  if (within('A', 'Z') || (within(0xC0, 0xDE) && c != 0xD7)) return c + 0x20;
-  // In these blocks each capital stands right before its small letter.
-  const bool even_capitals = within(0x100, 0x12F) || within(0x132, 0x137) || within(0x14A, 0x177) ||
-                             within(0x1A0, 0x1A5) || within(0x1E00, 0x1E95) || within(0x1EA0, 0x1EFF);
-  const bool odd_capitals = within(0x139, 0x148) || within(0x179, 0x17E) || c == 0x1AF;
-  return (c % 2 == 0 ? even_capitals : odd_capitals) ? c + 1 : c;
+static std::string mapped(std::string_view text, std::span<const CaseMapping> mappings) {
+  std::string result;
+  result.reserve(text.size());
+  while (!text.empty()) {
+    const char32_t c = take_character(text);
+    const auto row = std::ranges::lower_bound(mappings, c, {}, &CaseMapping::from);
+    if (row == mappings.end() || row->from != c) {
+      append_character(result, c);
+      continue;
+    }
+    for (const char32_t to : row->to) {
+      if (to != 0) append_character(result, to);
+    }
+  }
+  return result;
 }
 
 std::string to_lower(std::string_view text) {
-  std::string lower;
-  while (!text.empty()) append_character(lower, lower_character(take_character(text)));
-  return lower;
-}
-
-static char32_t upper_character(char32_t c) {
-  for (const char32_t capital : {c - 0x20, c - 1}) {
-    if (lower_character(capital) == c) return capital;
-  }
-  return c;
+  return mapped(text, lower_case_mappings());
 }
 
 std::string to_upper(std::string_view text) {
-  std::string upper;
-  while (!text.empty()) append_character(upper, upper_character(take_character(text)));
-  return upper;
+  return mapped(text, upper_case_mappings());
 }
 
 }  // namespace orvane

@@ -23,7 +23,8 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 // Below U+0020, or U+007F to U+009F.
 bool has_control_character(std::string_view text);
 
-// Both cover the Latin letters, which include all of Vietnamese.
+// The full case mappings of every script, without the rules of one language or of a position in a word: "ß" becomes
+// "SS", and "Σ" becomes "σ" even at the end of a word.
 std::string to_lower(std::string_view text);
 std::string to_upper(std::string_view text);
 

@@ -25,6 +25,8 @@ inline constexpr auto json::form<RemoteCatalogPayload> =
 namespace {
 
 constexpr std::chrono::seconds fetch_timeout{8};
+// Far above any real catalogue; a longer answer is refused before it fills the memory.
+constexpr std::size_t largest_document = 4 * 1024 * 1024;
 // Anything up to this size is a leftover and not a video.
 constexpr std::uint64_t largest_stub = 1024;
 
@@ -36,6 +38,9 @@ Result<CatalogItems> fetch_remote_items(HttpTransport& http, std::string_view ca
                         return {};
                       },
                       .append = [&](std::string_view piece) -> Result<void> {
+                        if (piece.size() > largest_document - body.size()) {
+                          return fail("the catalogue is longer than {} bytes", largest_document);
+                        }
                         body += piece;
                         return {};
                       }};

@@ -13,9 +13,13 @@ namespace orvane {
 namespace {
 
 std::chrono::minutes rotation_interval(const json::Value& settings) {
-  constexpr std::int64_t one_week = 10'080;
-  const std::int64_t minutes = json::integer_member(settings, "wallpaper_interval_min").value_or(-1);
-  return std::chrono::minutes(minutes < 0 ? 30 : std::clamp<std::int64_t>(minutes, 1, one_week));
+  constexpr std::uint64_t one_week = 10'080;
+  // Every count that is not negative, also one beyond the signed range: that is a week, as any long count is.
+  const json::Value& stored = json::member(settings, "wallpaper_interval_min");
+  if (!stored.is_number_unsigned() && (!stored.is_number_integer() || stored.get<std::int64_t>() < 0)) {
+    return std::chrono::minutes(30);
+  }
+  return std::chrono::minutes(std::clamp<std::uint64_t>(stored.get<std::uint64_t>(), 1, one_week));
 }
 
 }  // namespace

@@ -41,4 +41,17 @@ std::string new_uuid();
 bool ct_eq_bytes(std::string_view a, std::string_view b);
 void zeroize_bytes(std::span<char> buffer);
 
+// Wipes a buffer of secret bytes when it goes out of scope. Hand its content on by copying, never by moving: a short
+// string moves by copying its bytes, and leaves them behind in the buffer it came from.
+class WipeOnExit {
+ public:
+  explicit WipeOnExit(std::string& bytes) : bytes_(bytes) {}
+  WipeOnExit(const WipeOnExit&) = delete;
+  WipeOnExit& operator=(const WipeOnExit&) = delete;
+  ~WipeOnExit() { zeroize_bytes(bytes_); }
+
+ private:
+  std::string& bytes_;
+};
+
 }  // namespace orvane

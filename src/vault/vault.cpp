@@ -43,19 +43,26 @@ Result<void> store(Database& db, std::string_view salt, std::string_view hash) {
   });
 }
 
-Result<std::string> open_vault_text(std::string_view text, std::string_view password) {
-  if (!text.starts_with(VAULT_TEXT_MARKER)) return fail("Định dạng dữ liệu mã hóa không hợp lệ.");
+// The clear text is only ever copied out of the buffer that it was opened into, which is then wiped.
+Result<std::string> open_vault_text(std::string_view text, std::string_view password, const Penalty& wait) {
+  const auto refuse = [&](std::string error) -> Result<std::string> {
+    wait(300ms);
+    return fail(std::move(error));
+  };
+  if (!text.starts_with(VAULT_TEXT_MARKER)) return refuse("Định dạng dữ liệu mã hóa không hợp lệ.");
   const auto decoded = base64_decode(text.substr(VAULT_TEXT_MARKER.size()));
-  if (!decoded) return fail("Base64 error: {}", decoded.error());
+  if (!decoded) return refuse(fmt::format("Base64 error: {}", decoded.error()));
   const std::string_view payload = *decoded;
-  if (payload.size() < salt_size + nonce_size) return fail("Invalid encrypted payload");
+  if (payload.size() < salt_size + nonce_size) return refuse("Invalid encrypted payload");
 
-  const Secret key{TRY(derive_key(password, payload.substr(0, salt_size)))};
-  auto opened = aes_gcm_open(key.bytes, payload.substr(salt_size, nonce_size), payload.substr(salt_size + nonce_size));
-  if (!opened) return fail("Mật khẩu không chính xác");
-  const Secret clear{std::move(*opened)};
-  if (!is_valid_utf8(clear.bytes)) return fail("invalid utf-8 sequence");
-  return clear.bytes;
+  auto key = derive_key(password, payload.substr(0, salt_size));
+  if (!key) return refuse(key.error());
+  const WipeOnExit wipe_key(*key);
+  auto opened = aes_gcm_open(*key, payload.substr(salt_size, nonce_size), payload.substr(salt_size + nonce_size));
+  if (!opened) return refuse("Mật khẩu không chính xác");
+  const WipeOnExit wipe_clear(*opened);
+  if (!is_valid_utf8(*opened)) return refuse("invalid utf-8 sequence");
+  return *opened;
 }
 
 }  // namespace
@@ -93,9 +100,7 @@ Result<std::string> encrypt_vault_text(std::string_view text, std::string_view p
 }
 
 Result<std::string> decrypt_vault_text(std::string_view text, std::string_view password, const Penalty& wait) {
-  auto clear = open_vault_text(text, password);
-  if (!clear) wait(300ms);
-  return clear;
+  return open_vault_text(text, password, wait);
 }
 
 }  // namespace orvane

@@ -30,6 +30,17 @@ TEST(Unicode, WorksOnCharacters) {
             "a\uFFFDb\uFFFD");
 }
 
+// By no one language and no place in a word: a final "Σ" becomes "σ", and "İ" keeps its dot.
+TEST(Unicode, ChangesCaseByTheFullMappingsOfEveryScript) {
+  const std::pair<std::string_view, std::string_view> lowered[] = {
+      {"ĐỨC ΣΟΦΌΣ", "đức σοφόσ"}, {"СБЕР", "сбер"}, {"Ǆ ǅ", "ǆ ǆ"}, {"İ", "i\u0307"}, {"ẞ", "ß"}, {"ＡＢ 1", "ａｂ 1"}};
+  for (const auto& [text, lower] : lowered) EXPECT_EQ(to_lower(text), lower) << text;
+  const std::pair<std::string_view, std::string_view> raised[] = {
+      {"ß", "SS"}, {"ﬃ", "FFI"},        {"\u0390", "\u0399\u0308\u0301"}, {"\u1FB3", "\u0391\u0399"}, {"ı i", "I I"},
+      {"ǳ", "Ǳ"},  {"\xFFz", "\uFFFDZ"}};
+  for (const auto& [text, upper] : raised) EXPECT_EQ(to_upper(text), upper) << text;
+}
+
 TEST(Base64, ReadsOnlyTheCanonicalForm) {
   for (const auto& [bytes, text] :
        {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFB\xFF\xFE", "Zm9v+//+"}}) {

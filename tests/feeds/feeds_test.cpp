@@ -129,6 +129,21 @@ TEST_F(Feeds, TheLastGoodWeatherOfAPlaceStandsInForAFailure) {
   EXPECT_EQ(error_of(weather("Hà Nội", 0.125, "Độ C")), "Máy chủ thời tiết phản hồi lỗi HTTP 500.");
 }
 
+// Symbols and units are upper-cased as a whole character may demand: into more than one, and in every script.
+TEST_F(Feeds, SymbolsAndUnitsTakeTheFullUpperCase) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ß", "SS"}, {"сбер", "СБЕР"}, {"σς", "ΣΣ"},
+      {"ǆ", "Ǆ"},  {"ǅ", "Ǆ"},       {"ﬁ", "FI"},
+      {"ŉ", "ʼN"}, {"aapl", "AAPL"}, {" ﬀ Đức-straße ", "FF ĐỨC-STRASSE"}};
+  for (const auto& [typed, upper] : cases) {
+    serve({{404}});
+    EXPECT_THAT(quotes({typed}), ElementsAre(FieldsAre(upper, upper, 0, 0, 0, "--", "Offline"))) << typed;
+    serve_json(R"({"current":{"temperature_2m":30}})");
+    const std::string report = must(weather("Hà Nội", 0.125, typed));
+    EXPECT_EQ(must(app.db().kv_get("weather_cache_Hà Nội_0.12_-0.00_" + upper)), report) << typed;
+  }
+}
+
 TEST_F(Feeds, PlaceSearch) {
   serve_json(
       R"({"results":[{"name":"Hà Nội","admin1":null,"country":"Việt Nam","latitude":21,"longitude":105.84},3]})");

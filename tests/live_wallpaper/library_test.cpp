@@ -4,6 +4,7 @@
 #include "base/base64.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "live_wallpaper/catalog.h"
 #include "live_wallpaper/checks.h"
 #include "live_wallpaper/wallpaper_app.h"
 #include "platform/crypto.h"
@@ -113,6 +114,28 @@ TEST_F(Library, FallsBackToTheBuiltInList) {
   app.configure({{"catalog_url", "https://evil.test/list"}});
   EXPECT_EQ(app.catalog().size(), 18U);
   EXPECT_EQ(requests_for("/list"), 0);
+}
+
+// A valid document that is far too long: the reader gives up part way and the built-in list stands in.
+TEST_F(Library, AnOversizedCatalogueIsNotReadToItsEnd) {
+  const std::string padding(16 << 20, 'x');
+  serve_catalog(ServerReply::json(
+      fmt::format(R"({{"items":{},"padding":"{}"}})", json::to_text(Items{remote_item("big")}), padding)));
+  EXPECT_EQ(app.catalog().size(), 18U);
+
+  struct Counting final : HttpTransport {
+    explicit Counting(HttpTransport& transport) : real(transport) {}
+    Result<void> exchange(const HttpRequest& request, const HttpSink& sink) override {
+      return real.exchange(request, {.begin = sink.begin, .append = [&](std::string_view piece) {
+                                       received += piece.size();
+                                       return sink.append(piece);
+                                     }});
+    }
+    HttpTransport& real;
+    std::size_t received = 0;
+  } counting(app.http);
+  EXPECT_EQ(load_wallpaper_catalog(app.db(), counting).size(), 18U);
+  EXPECT_LT(counting.received, padding.size() / 2);
 }
 
 TEST_F(Library, DropsInvalidItemsAndBelievesOnlyTheCacheAboutWhatIsDownloaded) {

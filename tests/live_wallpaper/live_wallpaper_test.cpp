@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "live_wallpaper/pause_rules.h"
 #include "live_wallpaper/wallpaper_app.h"
 #include "platform/file_system.h"
@@ -285,8 +287,19 @@ TEST_F(StillWallpapers, RotateAtTheStoredIntervalUnlessTheLiveWallpaperIsOn) {
   };
   EXPECT_FALSE(changes_after(1h, "true", 1));
   EXPECT_TRUE(changes_after(0s, true, 1));
-  const std::pair<json::Value, std::chrono::minutes> intervals[] = {{0, 1min},   {5, 5min},    {"5", 30min},
-                                                                    {-5, 30min}, {2.5, 30min}, {20000, 10080min}};
+  constexpr auto most = std::numeric_limits<std::uint64_t>::max();
+  const std::pair<json::Value, std::chrono::minutes> intervals[] = {{0, 1min},
+                                                                    {5, 5min},
+                                                                    {"5", 30min},
+                                                                    {-5, 30min},
+                                                                    {2.5, 30min},
+                                                                    {10080, 10080min},
+                                                                    {10081, 10080min},
+                                                                    {20000, 10080min},
+                                                                    {most / 2, 10080min},
+                                                                    {most / 2 + 1, 10080min},
+                                                                    {most, 10080min},
+                                                                    {std::numeric_limits<std::int64_t>::min(), 30min}};
   for (const auto& [stored, interval] : intervals) {
     EXPECT_FALSE(changes_after(interval - 1s, true, stored)) << stored;
     EXPECT_TRUE(changes_after(1s, true, stored)) << stored;

@@ -58,6 +58,20 @@ TEST(Crypto, ComparesAndWipesEveryByte) {
   EXPECT_THAT(secret, testing::Each('\0'));
 }
 
+// Short texts included, which a string keeps inside itself and copies when it is moved.
+TEST(Crypto, AGuardedBufferIsWipedWhateverItsLengthWhileItsCopiesStay) {
+  for (const std::size_t size : {0U, 1U, 15U, 16U, 300U}) {
+    std::string clear(size, 'k');
+    std::string handed_on;
+    {
+      const WipeOnExit wipe(clear);
+      handed_on = clear;
+    }
+    EXPECT_EQ(clear, std::string(size, '\0')) << size;
+    EXPECT_EQ(handed_on, std::string(size, 'k')) << size;
+  }
+}
+
 TEST(SecretText, OpensOnlyWhatItSealed) {
   const std::string stored = protect_secret_text("ya29.bí mật");
   ASSERT_THAT(stored, testing::StartsWith("dpapi:"));

@@ -29,15 +29,15 @@ std::optional<std::string> run_gcm(bool seal, std::string_view key, std::string_
   if (key.size() != 32 || nonce.size() != 12 || input.size() > INT_MAX) return std::nullopt;
   const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string output(input.size(), '\0');
+  const WipeOnExit wipe(output);
   int size = 0;
   if (cipher && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, in(key), in(nonce), seal) &&
       EVP_CipherUpdate(cipher.get(), out(output), &size, in(input), static_cast<int>(input.size())) &&
       (seal || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tag_size, tag.data()) > 0) &&
       EVP_CipherFinal_ex(cipher.get(), out(output) + size, &size) &&
       (!seal || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, tag_size, tag.data()) > 0)) {
-    return output;
+    return std::optional<std::string>(output);
   }
-  zeroize_bytes(output);
   return std::nullopt;
 }
 

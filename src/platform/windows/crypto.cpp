@@ -52,12 +52,12 @@ std::optional<std::string> run_gcm(decltype(&BCryptEncrypt) run, std::string_vie
                                              .pbTag = pointer(tag),
                                              .cbTag = length(tag)};
   std::string bytes(input);
+  const WipeOnExit wipe(bytes);
   ULONG size = 0;
   const auto status =
       run(cipher, pointer(bytes), length(bytes), &mode, nullptr, 0, pointer(bytes), length(bytes), &size, 0);
   BCryptDestroyKey(cipher);
-  if (BCRYPT_SUCCESS(status)) return bytes;
-  zeroize_bytes(bytes);
+  if (BCRYPT_SUCCESS(status)) return std::optional<std::string>(bytes);
   return std::nullopt;
 }
 
