@@ -38,16 +38,30 @@ void add_weekdays(Weekdays& weekdays, std::string_view codes, int days_moved) {
   }
 }
 
-std::optional<std::string> read_until(std::string_view value, const Clock& clock) {
+std::optional<int> seconds_of_day(std::string_view time) {
+  const auto sides = split_once(time, ':');
+  const auto hour = sides ? parse_number<int>(sides->first) : std::nullopt;
+  const auto minute = sides ? parse_number<int>(sides->second) : std::nullopt;
+  if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return std::nullopt;
+  return *hour * 3600 + *minute * 60;
+}
+
+// The last day of the series, from an UNTIL that is the last moment at which an occurrence may start.
+std::optional<std::string> read_until(std::string_view value, const CalendarEvent& event, const Clock& clock) {
   std::string digits;
   std::ranges::copy_if(value, std::back_inserter(digits), is_ascii_digit);
   if (digits.size() < 8) return std::nullopt;
   const std::string date = fmt::format("{}-{}-{}", digits.substr(0, 4), digits.substr(4, 2), digits.substr(6, 2));
   if (digits.size() != 14 || !trim(value).ends_with('Z')) return date;
-  // West of Greenwich, the end of a local day is already the next day in UTC.
   const auto utc = LocalTime::parse_rfc3339(
       fmt::format("{}T{}:{}:{}Z", date, digits.substr(8, 2), digits.substr(10, 2), digits.substr(12)));
-  return utc ? std::min(utc->date, clock.local(utc->instant()).date).text() : date;
+  if (!utc) return date;
+  const LocalTime local = clock.local(utc->instant());
+  // A whole day has no time of its own: West of Greenwich, the end of a local day is already the next day in UTC.
+  if (event.is_all_day) return std::min(utc->date, local.date).text();
+  const int until_seconds = local.hour * 3600 + local.minute * 60 + local.second;
+  const bool starts_later = seconds_of_day(trim(event.event_time)).value_or(0) > until_seconds;
+  return (starts_later ? local.date - 1 : local.date).text();
 }
 
 std::string until_value(Date last_day, bool is_all_day, RuleTimes times, const Clock& clock) {
@@ -97,7 +111,7 @@ void read_rrule(CalendarEvent& event, std::string_view line, const Clock& clock,
     if (key == "FREQ") type = ascii_lower(trim(value));
     if (key == "BYDAY") add_weekdays(weekdays, value, days_moved);
     if (key == "COUNT") event.recurring_limit = parse_number<std::uint32_t>(value).value_or(0);
-    if (key == "UNTIL") until = read_until(value, clock);
+    if (key == "UNTIL") until = read_until(value, event, clock);
   }
   if (!std::ranges::count(frequencies, type)) type = "once";
   if (type == "weekly" && weekdays == Weekdays{2, 3, 4, 5, 6}) type = "workdays_fri";

@@ -49,6 +49,24 @@ TEST(Rrule, UntilIsTheLocalEndOfDayAndReadsBack) {
   EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), "FREQ=DAILY;UNTIL=20260630T235959Z");
 }
 
+TEST(Rrule, AUtcUntilEndsOnTheLocalDayOfItsLastStart) {
+  const std::tuple<const Clock&, std::string_view, std::string_view, std::string_view> cases[] = {
+      {hanoi, "00:30", "20250102T173000Z", "2025-01-03"},
+      {hanoi, "00:31", "20250102T173000Z", "2025-01-02"},
+      {hanoi, "09:00", "20250102T173000Z", "2025-01-02"},
+      {hanoi, "23:59", "20250102T165959Z", "2025-01-02"},
+      {new_york, "21:00", "20250703T010000Z", "2025-07-02"},
+      {new_york, "22:00", "20250703T010000Z", "2025-07-01"},
+      {new_york, "09:00", "20250702T235959Z", "2025-07-02"},
+      {hanoi, "00:30", "20250103", "2025-01-03"},
+  };
+  for (const auto& [clock, time, until, last_day] : cases) {
+    CalendarEvent event{.event_time = std::string(time)};
+    read_rrule(event, fmt::format("FREQ=DAILY;UNTIL={}", until), clock);
+    EXPECT_EQ(event.end_date, last_day) << time << " " << until;
+  }
+}
+
 TEST(Rrule, IsWrittenFromTheFields) {
   const std::string second_tuesday = "RRULE:FREQ=MONTHLY;COUNT=9;INTERVAL=2;BYDAY=2TU";
   const std::pair<CalendarEvent, std::string_view> cases[] = {
