@@ -125,8 +125,32 @@ TEST(IcsExport, WritesAWholeCalendarThatNoValueCanBreakOutOf) {
                       .location = "Huế"}),
             "BEGIN:VCALENDAR|VERSION:2.0|PRODID:-//OrvanePro//VN Desktop Calendar 2.3//VI|CALSCALE:GREGORIAN|"
             "BEGIN:VEVENT|UID:aX:1@orvane.invalid|DTSTAMP:20250615T020000Z|DTSTART:20250301T073000|"
-            R"(DTEND:20250301T074500|SUMMARY:a\;b\,c\\d\ne|DESCRIPTION: |LOCATION:Huế|RRULE:FREQ=HOURLYX:2|)"
+            R"(DTEND:20250301T074500|SUMMARY:a\;b\,c\\d\ne|DESCRIPTION: |LOCATION:Huế|)"
             "END:VEVENT|END:VCALENDAR|");
+}
+
+TEST(IcsExport, WritesARuleThatGivesOurDaysAndReadsBackAsTheSameEvent) {
+  // A rule that does not read is written as the fields say.
+  const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+      {"DTSTART:20250301T093000|RRULE:FREQ=INVALID_TYPE", "", true},
+      {"DTSTART:20250301T093000|DTEND:20250303T100000|RRULE:FREQ=HOURLY;UNTIL=20250303",
+       "FREQ=DAILY;UNTIL=20250303T235959", false},
+      {"DTSTART:20250131T093000|RRULE:FREQ=MONTHLY", "FREQ=MONTHLY;BYMONTHDAY=-1", true},
+      {"DTSTART;VALUE=DATE:20240229|RRULE:FREQ=YEARLY;COUNT=3", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3", true},
+  };
+  const auto fields = [](const CalendarEvent& e) {
+    return fmt::format("{} {} {} {} {} {}", e.recurrence_type, e.start_date, e.event_time, e.is_all_day, e.end_date,
+                       e.recurring_limit);
+  };
+  for (const auto& [lines, rule, comes_back] : cases) {
+    const CalendarEvent imported = read_one(lines);
+    const std::string text = exported(imported);
+    EXPECT_THAT(text, testing::EndsWith(rule.empty() ? "|SUMMARY:|END:VEVENT|END:VCALENDAR|"
+                                                     : fmt::format("|RRULE:{}|END:VEVENT|END:VCALENDAR|", rule)))
+        << lines;
+    if (!comes_back) continue;
+    EXPECT_EQ(fields(events_from_ics(replace_all(text, "|", "\r\n"), FakeClock()).at(0)), fields(imported)) << lines;
+  }
 }
 
 TEST(IcsExport, WritesTimesAndRules) {
