@@ -100,6 +100,27 @@ TEST_F(StoredIcs, ImportingAgainKeepsWhatTheUserAdded) {
   EXPECT_THAT(must(db().list_events()), ElementsAre(event));
 }
 
+TEST_F(StoredIcs, OurOwnExportBringsBackOnlyTheEventsThatAreGone) {
+  const CalendarEvent kept[] = {
+      must(db().save_event({.id = "gio", .title = "Giỗ", .calendar_type = "lunar", .recurrence_type = "yearly",
+                            .start_date = "2025-03-10", .icon_key = "incense", .color = "#aa0000"})),
+      must(db().save_event({.id = "hop", .title = "Họp", .start_date = "2025-07-15", .is_all_day = true})),
+  };
+  const std::string file = call_for<std::string>("export_ics_text");
+  const auto import = [&] { return must(call_for_text("import_ics_text", {{"icsText", file}})); };
+  EXPECT_EQ(import(), "0");
+  EXPECT_THAT(must(db().list_events()), ElementsAre(kept[0], kept[1]));
+
+  must(db().delete_event("hop"));
+  EXPECT_EQ(import(), "1");
+  const auto events = must(db().list_events());
+  ASSERT_THAT(events, ElementsAre(kept[0], Field(&CalendarEvent::id, "hop")));
+  EXPECT_EQ(fmt::format("{} {} {}", events[1].title, events[1].start_date, events[1].is_all_day), "Họp 2025-07-15 true");
+  // Only a UID that is exactly of our form names an id.
+  EXPECT_EQ(read_one("UID:@orvane.invalid|SUMMARY:x").id, "ics_" + sha256_hex("@orvane.invalid").substr(0, 16));
+  EXPECT_EQ(read_one("UID:hop@orvane.invalid.example|SUMMARY:x").id, "ics_" + sha256_hex("hop@orvane.invalid.example").substr(0, 16));
+}
+
 TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {
   run_sql(*this,
           "CREATE TRIGGER picky BEFORE INSERT ON events WHEN new.title = 'bad' BEGIN SELECT RAISE(ABORT, 'no'); END");
