@@ -143,9 +143,8 @@ bool is_part_value(std::string_view key, std::string_view value) {
     bool may_be_negative;
   };
   static constexpr Numbers lists[] = {
-      {"BYSECOND", 0, 60, false}, {"BYMINUTE", 0, 59, false},  {"BYHOUR", 0, 23, false},
-      {"BYMONTHDAY", 1, 31, true}, {"BYYEARDAY", 1, 366, true}, {"BYWEEKNO", 1, 53, true},
-      {"BYMONTH", 1, 12, false},  {"BYSETPOS", 1, 366, true},
+      {"BYSECOND", 0, 60, false},  {"BYMINUTE", 0, 59, false}, {"BYHOUR", 0, 23, false},  {"BYMONTHDAY", 1, 31, true},
+      {"BYYEARDAY", 1, 366, true}, {"BYWEEKNO", 1, 53, true},  {"BYMONTH", 1, 12, false}, {"BYSETPOS", 1, 366, true},
   };
   if (key == "FREQ") return std::ranges::count(frequencies, ascii_lower(value)) && value == ascii_upper(value);
   if (key == "COUNT" || key == "INTERVAL") return is_signed_number_in(value, 1, INT32_MAX, false);
@@ -207,8 +206,10 @@ std::optional<std::string> write_rrule(const CalendarEvent& event, RuleTimes tim
   const std::string ending = ending_of(event, times, clock);
   if (!contains(event.rrule, "INTERVAL=") || !reads_as_rule(event.rrule)) return *pattern + ending;
 
-  CalendarEvent stored{.calendar_type = event.calendar_type, .start_date = event.start_date,
-                       .event_time = event.event_time, .is_all_day = event.is_all_day};
+  CalendarEvent stored{.calendar_type = event.calendar_type,
+                       .start_date = event.start_date,
+                       .event_time = event.event_time,
+                       .is_all_day = event.is_all_day};
   read_rrule(stored, event.rrule, clock);
   const bool same_pattern = pattern_of(stored) == pattern;
   if (same_pattern && ending_of(stored, times, clock) == ending) return std::string(rrule_body(event.rrule));

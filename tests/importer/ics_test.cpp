@@ -102,8 +102,13 @@ TEST_F(StoredIcs, ImportingAgainKeepsWhatTheUserAdded) {
 
 TEST_F(StoredIcs, OurOwnExportBringsBackOnlyTheEventsThatAreGone) {
   const CalendarEvent kept[] = {
-      must(db().save_event({.id = "gio", .title = "Giỗ", .calendar_type = "lunar", .recurrence_type = "yearly",
-                            .start_date = "2025-03-10", .icon_key = "incense", .color = "#aa0000"})),
+      must(db().save_event({.id = "gio",
+                            .title = "Giỗ",
+                            .calendar_type = "lunar",
+                            .recurrence_type = "yearly",
+                            .start_date = "2025-03-10",
+                            .icon_key = "incense",
+                            .color = "#aa0000"})),
       must(db().save_event({.id = "hop", .title = "Họp", .start_date = "2025-07-15", .is_all_day = true})),
   };
   const std::string file = call_for<std::string>("export_ics_text");
@@ -115,10 +120,12 @@ TEST_F(StoredIcs, OurOwnExportBringsBackOnlyTheEventsThatAreGone) {
   EXPECT_EQ(import(), "1");
   const auto events = must(db().list_events());
   ASSERT_THAT(events, ElementsAre(kept[0], Field(&CalendarEvent::id, "hop")));
-  EXPECT_EQ(fmt::format("{} {} {}", events[1].title, events[1].start_date, events[1].is_all_day), "Họp 2025-07-15 true");
+  EXPECT_EQ(fmt::format("{} {} {}", events[1].title, events[1].start_date, events[1].is_all_day),
+            "Họp 2025-07-15 true");
   // Only a UID that is exactly of our form names an id.
   EXPECT_EQ(read_one("UID:@orvane.invalid|SUMMARY:x").id, "ics_" + sha256_hex("@orvane.invalid").substr(0, 16));
-  EXPECT_EQ(read_one("UID:hop@orvane.invalid.example|SUMMARY:x").id, "ics_" + sha256_hex("hop@orvane.invalid.example").substr(0, 16));
+  EXPECT_EQ(read_one("UID:hop@orvane.invalid.example|SUMMARY:x").id,
+            "ics_" + sha256_hex("hop@orvane.invalid.example").substr(0, 16));
 }
 
 TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {

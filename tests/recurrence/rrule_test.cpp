@@ -51,14 +51,10 @@ TEST(Rrule, UntilIsTheLocalEndOfDayAndReadsBack) {
 
 TEST(Rrule, AUtcUntilEndsOnTheLocalDayOfItsLastStart) {
   const std::tuple<const Clock&, std::string_view, std::string_view, std::string_view> cases[] = {
-      {hanoi, "00:30", "20250102T173000Z", "2025-01-03"},
-      {hanoi, "00:31", "20250102T173000Z", "2025-01-02"},
-      {hanoi, "09:00", "20250102T173000Z", "2025-01-02"},
-      {hanoi, "23:59", "20250102T165959Z", "2025-01-02"},
-      {new_york, "21:00", "20250703T010000Z", "2025-07-02"},
-      {new_york, "22:00", "20250703T010000Z", "2025-07-01"},
-      {new_york, "09:00", "20250702T235959Z", "2025-07-02"},
-      {hanoi, "00:30", "20250103", "2025-01-03"},
+      {hanoi, "00:30", "20250102T173000Z", "2025-01-03"},    {hanoi, "00:31", "20250102T173000Z", "2025-01-02"},
+      {hanoi, "09:00", "20250102T173000Z", "2025-01-02"},    {hanoi, "23:59", "20250102T165959Z", "2025-01-02"},
+      {new_york, "21:00", "20250703T010000Z", "2025-07-02"}, {new_york, "22:00", "20250703T010000Z", "2025-07-01"},
+      {new_york, "09:00", "20250702T235959Z", "2025-07-02"}, {hanoi, "00:30", "20250103", "2025-01-03"},
   };
   for (const auto& [clock, time, until, last_day] : cases) {
     CalendarEvent event{.event_time = std::string(time)};

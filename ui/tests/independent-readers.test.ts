@@ -7,7 +7,7 @@ import { anEvent } from "./support/records";
 
 const [FROM, TO] = ["2025-01-01", "2027-12-31"];
 
-function daysOf(event: ICAL.Event, [from, to] = [FROM, TO]): string[] {
+function daysOf(event: ICAL.Event, [from, to]: readonly [string, string] = [FROM, TO]): string[] {
   const days: string[] = [];
   const length = event.startDate.isDate ? event.duration.toSeconds() / 86_400 : 1;
   const starts = event.iterator();
@@ -60,7 +60,7 @@ test("ical.js finds our days at the end of a short month, and a file with a rule
   // Three common years and a leap day, inside the days that one expansion lists. The 29th and 30th need BYSETPOS
   // beside BYMONTHDAY, which ical.js passes over, so only their rules' texts are checked, in the core's tests.
   const range = ["2025-01-01", "2028-03-31"] as const;
-  const rules: Partial<CalendarEvent>[] = [
+  const rules: (Partial<CalendarEvent> & Pick<CalendarEvent, "start_date">)[] = [
     { recurrence_type: "monthly", start_date: "2025-01-31" },
     { recurrence_type: "monthly", start_date: "2025-01-31", recurring_limit: 20 },
     { recurrence_type: "monthly", start_date: "2025-03-31", end_date: "2027-02-28" },
@@ -69,7 +69,9 @@ test("ical.js finds our days at the end of a short month, and a file with a rule
   ];
   for (const rule of rules) {
     for (const is_all_day of [false, true]) {
-      await core.call("save_event", { event: anEvent({ title: "Cuối tháng", event_time: "00:30", is_all_day, ...rule }) });
+      await core.call("save_event", {
+        event: anEvent({ title: "Cuối tháng", event_time: "00:30", is_all_day, ...rule }),
+      });
     }
   }
   const foreign = ["DTSTART:20250105T080000", "RRULE:FREQ=INVALID_TYPE", "SUMMARY:Lạ", "UID:la"];
