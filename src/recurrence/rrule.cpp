@@ -109,8 +109,7 @@ std::optional<std::string> pattern_of(const CalendarEvent& event) {
 }
 
 bool is_signed_number_in(std::string_view text, int lowest, int highest, bool may_be_negative) {
-  if (may_be_negative && text.starts_with('-')) text.remove_prefix(1);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('+') || (may_be_negative && text.starts_with('-'))) text.remove_prefix(1);
   if (text.empty() || !std::ranges::all_of(text, is_ascii_digit)) return false;
   const auto number = parse_number<int>(text);
   return number && *number >= lowest && *number <= highest;
@@ -150,14 +149,12 @@ bool is_part_value(std::string_view key, std::string_view value) {
   if (key == "COUNT" || key == "INTERVAL") return is_signed_number_in(value, 1, INT32_MAX, false);
   if (key == "UNTIL") return is_until_value(value);
   if (key == "WKST") return is_weekday_code(value);
-  const auto list = std::ranges::find(lists, key, &Numbers::key);
-  const auto is_item = [&](std::string_view item) {
-    return key == "BYDAY" ? is_byday_value(item)
-                          : is_signed_number_in(item, list->lowest, list->highest, list->may_be_negative);
-  };
-  if (key != "BYDAY" && list == std::end(lists)) return false;
   const auto items = split(value, ',');
-  return std::ranges::all_of(items, is_item);
+  if (key == "BYDAY") return std::ranges::all_of(items, is_byday_value);
+  const auto list = std::ranges::find(lists, key, &Numbers::key);
+  return list != std::end(lists) && std::ranges::all_of(items, [&](std::string_view item) {
+           return is_signed_number_in(item, list->lowest, list->highest, list->may_be_negative);
+         });
 }
 
 }  // namespace
