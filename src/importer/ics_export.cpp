@@ -9,7 +9,6 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view uid_domain = "orvane.invalid";
 constexpr std::string_view date_form = "%Y%m%d";
 constexpr std::string_view date_time_form = "%Y%m%dT%H%M%S";
 
@@ -79,6 +78,8 @@ void add_times(std::string& out, const CalendarEvent& event) {
 }
 
 std::optional<std::string> rule_of(CalendarEvent event, const Clock& clock) {
+  // A strict reader refuses the whole file for one rule that it cannot read.
+  if (!reads_as_rule(event.rrule)) event.rrule.clear();
   // At a time of day, a span of days means that time on each of them.
   if (!event.is_all_day && is_blank(event.rrule) && last_day_of_span(event)) event.recurrence_type = "daily";
   const auto fixed = fixed_rrule(event.recurrence_type);
@@ -100,7 +101,7 @@ std::string export_events_to_ics(std::span<const CalendarEvent> events, const Cl
   add_line(out, "CALSCALE", "GREGORIAN");
   for (const CalendarEvent& event : events) {
     add_line(out, "BEGIN", "VEVENT");
-    add_line(out, "UID", fmt::format("{}@{}", event.id, uid_domain));
+    add_line(out, "UID", fmt::format("{}@{}", event.id, own_uid_domain));
     add_line(out, "DTSTAMP", stamp);
     add_times(out, event);
     add_line(out, "SUMMARY", ics_escape_text(event.title));

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "db/database.h"
+#include "importer/ics_export.h"
 #include "importer/ics_reader.h"
 #include "importer/import_limit.h"
 #include "importer/save_each.h"
@@ -14,9 +15,19 @@
 namespace orvane {
 namespace {
 
+// The id that our own export wrote into the UID.
+std::optional<std::string_view> own_id_of(const IcsEvent& source) {
+  std::string_view uid = source.uid;
+  const std::string suffix = fmt::format("@{}", own_uid_domain);
+  if (!source.recurrence_id.empty() || !uid.ends_with(suffix) || uid.size() == suffix.size()) return std::nullopt;
+  uid.remove_suffix(suffix.size());
+  return uid;
+}
+
 // A changed instance shares the UID of its series, and must not take its place.
 std::string id_of(const IcsEvent& source) {
   if (source.uid.empty()) return new_uuid();
+  if (const auto own = own_id_of(source)) return std::string(*own);
   std::string identity(source.uid);
   if (!source.recurrence_id.empty()) identity.append("\n").append(source.recurrence_id);
   return "ics_" + sha256_hex(identity).substr(0, 16);
@@ -70,32 +81,47 @@ void keep_local_fields(CalendarEvent& event, const CalendarEvent& stored) {
   event.mobile_list = stored.mobile_list;
 }
 
-}  // namespace
+struct Incoming {
+  CalendarEvent event;
+  bool is_our_own = false;  // written by our export, under the id that it has here
+};
 
-std::vector<CalendarEvent> events_from_ics(std::string_view text, const Clock& clock) {
+std::vector<Incoming> read_incoming(std::string_view text, const Clock& clock) {
   const std::string unfolded = unfold_ics_lines(text);
   const std::vector<IcsEvent> sources = read_ics_events(unfolded);
   std::unordered_set<std::string_view> series;
   for (const IcsEvent& source : sources) {
     if (source.recurrence_id.empty() && !source.uid.empty()) series.insert(source.uid);
   }
-  std::vector<CalendarEvent> events;
-  events.reserve(sources.size());
+  std::vector<Incoming> incoming;
+  incoming.reserve(sources.size());
   for (const IcsEvent& source : sources) {
-    if (source.recurrence_id.empty() || !series.contains(source.uid)) events.push_back(event_from(source, clock));
+    if (source.recurrence_id.empty() || !series.contains(source.uid))
+      incoming.push_back({event_from(source, clock), own_id_of(source).has_value()});
   }
+  return incoming;
+}
+
+}  // namespace
+
+std::vector<CalendarEvent> events_from_ics(std::string_view text, const Clock& clock) {
+  std::vector<CalendarEvent> events;
+  for (Incoming& incoming : read_incoming(text, clock)) events.push_back(std::move(incoming.event));
   return events;
 }
 
 Result<std::size_t> import_ics_text(Database& db, std::string_view text, const Clock& clock) {
   if (text.size() > most_import_bytes) return fail("Tệp lịch (.ics) vượt quá giới hạn 25 MB.");
-  std::vector<CalendarEvent> events = events_from_ics(text, clock);
+  std::vector<Incoming> incoming = read_incoming(text, clock);
   std::size_t saved = 0;
   TRY(db.transaction([&]() -> Result<void> {
     const std::vector<CalendarEvent> stored = TRY(db.list_events());
     std::unordered_map<std::string_view, const CalendarEvent*> by_id;
     for (const CalendarEvent& event : stored) by_id[event.id] = &event;
-    saved = TRY(save_each(events, [&](CalendarEvent& event) {
+    // The file carries less than we store of an event of ours, so one that is still here is left as it is.
+    std::erase_if(incoming, [&](const Incoming& one) { return one.is_our_own && by_id.contains(one.event.id); });
+    saved = TRY(save_each(incoming, [&](Incoming& one) {
+      CalendarEvent& event = one.event;
       if (const auto known = by_id.find(event.id); known != by_id.end()) keep_local_fields(event, *known->second);
       return db.save_event(std::move(event));
     }));

@@ -38,16 +38,30 @@ void add_weekdays(Weekdays& weekdays, std::string_view codes, int days_moved) {
   }
 }
 
-std::optional<std::string> read_until(std::string_view value, const Clock& clock) {
+std::optional<int> seconds_of_day(std::string_view time) {
+  const auto sides = split_once(time, ':');
+  const auto hour = sides ? parse_number<int>(sides->first) : std::nullopt;
+  const auto minute = sides ? parse_number<int>(sides->second) : std::nullopt;
+  if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return std::nullopt;
+  return *hour * 3600 + *minute * 60;
+}
+
+// The last day of the series, from an UNTIL that is the last moment at which an occurrence may start.
+std::optional<std::string> read_until(std::string_view value, const CalendarEvent& event, const Clock& clock) {
   std::string digits;
   std::ranges::copy_if(value, std::back_inserter(digits), is_ascii_digit);
   if (digits.size() < 8) return std::nullopt;
   const std::string date = fmt::format("{}-{}-{}", digits.substr(0, 4), digits.substr(4, 2), digits.substr(6, 2));
   if (digits.size() != 14 || !trim(value).ends_with('Z')) return date;
-  // West of Greenwich, the end of a local day is already the next day in UTC.
   const auto utc = LocalTime::parse_rfc3339(
       fmt::format("{}T{}:{}:{}Z", date, digits.substr(8, 2), digits.substr(10, 2), digits.substr(12)));
-  return utc ? std::min(utc->date, clock.local(utc->instant()).date).text() : date;
+  if (!utc) return date;
+  const LocalTime local = clock.local(utc->instant());
+  // A whole day has no time of its own: West of Greenwich, the end of a local day is already the next day in UTC.
+  if (event.is_all_day) return std::min(utc->date, local.date).text();
+  const int until_seconds = local.hour * 3600 + local.minute * 60 + local.second;
+  const bool starts_later = seconds_of_day(trim(event.event_time)).value_or(0) > until_seconds;
+  return (starts_later ? local.date - 1 : local.date).text();
 }
 
 std::string until_value(Date last_day, bool is_all_day, RuleTimes times, const Clock& clock) {
@@ -75,9 +89,72 @@ std::string weekdays_of(const CalendarEvent& event) {
   return codes.empty() ? "" : ";BYDAY=" + join({codes.begin(), codes.end()}, ",");
 }
 
+// Here a day that a shorter month lacks falls on that month's last day, where a plain rule would skip the month.
+std::string month_end_of(const CalendarEvent& event) {
+  const auto start = event.calendar_type == "lunar" ? std::nullopt : parse_solar_date(event.start_date);
+  if (!start) return "";
+  const YearMonthDay day = start->ymd();
+  if (event.recurrence_type == "yearly" && day.month == 2 && day.day == 29) return ";BYMONTH=2;BYMONTHDAY=-1";
+  if (event.recurrence_type != "monthly" || day.day <= 28) return "";
+  // The last day of every month is the plainest rule, and one that every reader knows.
+  if (day.day == 31) return ";BYMONTHDAY=-1";
+  std::vector<std::string> days;
+  for (int at = 28; at <= day.day; ++at) days.push_back(std::to_string(at));
+  return ";BYMONTHDAY=" + join(days, ",") + ";BYSETPOS=-1";
+}
+
 std::optional<std::string> pattern_of(const CalendarEvent& event) {
   const auto fixed = fixed_rrule(event.recurrence_type);
-  return fixed ? std::optional(*fixed + weekdays_of(event)) : std::nullopt;
+  return fixed ? std::optional(*fixed + weekdays_of(event) + month_end_of(event)) : std::nullopt;
+}
+
+bool is_signed_number_in(std::string_view text, int lowest, int highest, bool may_be_negative) {
+  if (text.starts_with('+') || (may_be_negative && text.starts_with('-'))) text.remove_prefix(1);
+  if (text.empty() || !std::ranges::all_of(text, is_ascii_digit)) return false;
+  const auto number = parse_number<int>(text);
+  return number && *number >= lowest && *number <= highest;
+}
+
+bool is_weekday_code(std::string_view code) {
+  return std::ranges::count(weekday_codes, code) > 0;
+}
+
+// "1MO", "-2FR" or "TU".
+bool is_byday_value(std::string_view value) {
+  if (value.size() < 2 || !is_weekday_code(value.substr(value.size() - 2))) return false;
+  value.remove_suffix(2);
+  return value.empty() || is_signed_number_in(value, 1, 53, true);
+}
+
+bool is_until_value(std::string_view value) {
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    return value.size() >= from + count && std::ranges::all_of(value.substr(from, count), is_ascii_digit);
+  };
+  if (value.size() == 8) return digits(0, 8);
+  if (value.ends_with('Z')) value.remove_suffix(1);
+  return value.size() == 15 && digits(0, 8) && value[8] == 'T' && digits(9, 6);
+}
+
+bool is_part_value(std::string_view key, std::string_view value) {
+  struct Numbers {
+    std::string_view key;
+    int lowest, highest;
+    bool may_be_negative;
+  };
+  static constexpr Numbers lists[] = {
+      {"BYSECOND", 0, 60, false},  {"BYMINUTE", 0, 59, false}, {"BYHOUR", 0, 23, false},  {"BYMONTHDAY", 1, 31, true},
+      {"BYYEARDAY", 1, 366, true}, {"BYWEEKNO", 1, 53, true},  {"BYMONTH", 1, 12, false}, {"BYSETPOS", 1, 366, true},
+  };
+  if (key == "FREQ") return std::ranges::count(frequencies, ascii_lower(value)) && value == ascii_upper(value);
+  if (key == "COUNT" || key == "INTERVAL") return is_signed_number_in(value, 1, INT32_MAX, false);
+  if (key == "UNTIL") return is_until_value(value);
+  if (key == "WKST") return is_weekday_code(value);
+  const auto items = split(value, ',');
+  if (key == "BYDAY") return std::ranges::all_of(items, is_byday_value);
+  const auto list = std::ranges::find(lists, key, &Numbers::key);
+  return list != std::end(lists) && std::ranges::all_of(items, [&](std::string_view item) {
+           return is_signed_number_in(item, list->lowest, list->highest, list->may_be_negative);
+         });
 }
 
 }  // namespace
@@ -97,7 +174,7 @@ void read_rrule(CalendarEvent& event, std::string_view line, const Clock& clock,
     if (key == "FREQ") type = ascii_lower(trim(value));
     if (key == "BYDAY") add_weekdays(weekdays, value, days_moved);
     if (key == "COUNT") event.recurring_limit = parse_number<std::uint32_t>(value).value_or(0);
-    if (key == "UNTIL") until = read_until(value, clock);
+    if (key == "UNTIL") until = read_until(value, event, clock);
   }
   if (!std::ranges::count(frequencies, type)) type = "once";
   if (type == "weekly" && weekdays == Weekdays{2, 3, 4, 5, 6}) type = "workdays_fri";
@@ -110,13 +187,26 @@ void read_rrule(CalendarEvent& event, std::string_view line, const Clock& clock,
   event.rrule = std::string(line);
 }
 
+bool reads_as_rule(std::string_view line) {
+  std::set<std::string> keys;
+  for (const std::string_view part : split(rrule_body(line), ';')) {
+    const auto sides = split_once(part, '=');
+    if (!sides || !keys.insert(std::string(sides->first)).second || !is_part_value(sides->first, sides->second))
+      return false;
+  }
+  return keys.contains("FREQ") && !(keys.contains("COUNT") && keys.contains("UNTIL"));
+}
+
 std::optional<std::string> write_rrule(const CalendarEvent& event, RuleTimes times, const Clock& clock) {
   const auto pattern = pattern_of(event);
   if (!pattern) return std::nullopt;
   const std::string ending = ending_of(event, times, clock);
-  if (!contains(event.rrule, "INTERVAL=")) return *pattern + ending;
+  if (!contains(event.rrule, "INTERVAL=") || !reads_as_rule(event.rrule)) return *pattern + ending;
 
-  CalendarEvent stored{.is_all_day = event.is_all_day};
+  CalendarEvent stored{.calendar_type = event.calendar_type,
+                       .start_date = event.start_date,
+                       .event_time = event.event_time,
+                       .is_all_day = event.is_all_day};
   read_rrule(stored, event.rrule, clock);
   const bool same_pattern = pattern_of(stored) == pattern;
   if (same_pattern && ending_of(stored, times, clock) == ending) return std::string(rrule_body(event.rrule));

@@ -19,6 +19,10 @@ std::string_view rrule_body(std::string_view line);
 // `days_moved` is how far the start's date moved on its way into local time: the rule's weekdays move with it.
 void read_rrule(CalendarEvent& event, std::string_view line, const Clock& clock, int days_moved = 0);
 
+// Whether a stored rule is one that we read a repeat from, in a form that a strict reader takes too. One that is not
+// is never written out: the event's fields say what it is.
+bool reads_as_rule(std::string_view line);
+
 // UNTIL has to be written in the same manner as the start that it goes with.
 enum class RuleTimes { Floating, Utc };
 

@@ -99,7 +99,10 @@ json::Value google_event_patch(const CalendarEvent& event, bool with_recurrence,
 }
 
 std::string recurrence_key(const CalendarEvent& event, const Clock& clock) {
-  const CalendarEvent fields{.recurrence_type = event.recurrence_type,
+  // The start's day of the month decides whether the rule says what a shorter month does.
+  const CalendarEvent fields{.calendar_type = event.calendar_type,
+                             .recurrence_type = event.recurrence_type,
+                             .start_date = event.start_date,
                              .end_date = event.end_date,
                              .weekdays = event.weekdays,
                              .recurring_limit = event.recurring_limit};

@@ -100,6 +100,34 @@ TEST_F(StoredIcs, ImportingAgainKeepsWhatTheUserAdded) {
   EXPECT_THAT(must(db().list_events()), ElementsAre(event));
 }
 
+TEST_F(StoredIcs, OurOwnExportBringsBackOnlyTheEventsThatAreGone) {
+  const CalendarEvent kept[] = {
+      must(db().save_event({.id = "gio",
+                            .title = "Giỗ",
+                            .calendar_type = "lunar",
+                            .recurrence_type = "yearly",
+                            .start_date = "2025-03-10",
+                            .icon_key = "incense",
+                            .color = "#aa0000"})),
+      must(db().save_event({.id = "hop", .title = "Họp", .start_date = "2025-07-15", .is_all_day = true})),
+  };
+  const std::string file = call_for<std::string>("export_ics_text");
+  const auto import = [&] { return must(call_for_text("import_ics_text", {{"icsText", file}})); };
+  EXPECT_EQ(import(), "0");
+  EXPECT_THAT(must(db().list_events()), ElementsAre(kept[0], kept[1]));
+
+  must(db().delete_event("hop"));
+  EXPECT_EQ(import(), "1");
+  const auto events = must(db().list_events());
+  ASSERT_THAT(events, ElementsAre(kept[0], Field(&CalendarEvent::id, "hop")));
+  EXPECT_EQ(fmt::format("{} {} {}", events[1].title, events[1].start_date, events[1].is_all_day),
+            "Họp 2025-07-15 true");
+  // Only a UID that is exactly of our form names an id.
+  EXPECT_EQ(read_one("UID:@orvane.invalid|SUMMARY:x").id, "ics_" + sha256_hex("@orvane.invalid").substr(0, 16));
+  EXPECT_EQ(read_one("UID:hop@orvane.invalid.example|SUMMARY:x").id,
+            "ics_" + sha256_hex("hop@orvane.invalid.example").substr(0, 16));
+}
+
 TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {
   run_sql(*this,
           "CREATE TRIGGER picky BEFORE INSERT ON events WHEN new.title = 'bad' BEGIN SELECT RAISE(ABORT, 'no'); END");
@@ -125,8 +153,32 @@ TEST(IcsExport, WritesAWholeCalendarThatNoValueCanBreakOutOf) {
                       .location = "Huế"}),
             "BEGIN:VCALENDAR|VERSION:2.0|PRODID:-//OrvanePro//VN Desktop Calendar 2.3//VI|CALSCALE:GREGORIAN|"
             "BEGIN:VEVENT|UID:aX:1@orvane.invalid|DTSTAMP:20250615T020000Z|DTSTART:20250301T073000|"
-            R"(DTEND:20250301T074500|SUMMARY:a\;b\,c\\d\ne|DESCRIPTION: |LOCATION:Huế|RRULE:FREQ=HOURLYX:2|)"
+            R"(DTEND:20250301T074500|SUMMARY:a\;b\,c\\d\ne|DESCRIPTION: |LOCATION:Huế|)"
             "END:VEVENT|END:VCALENDAR|");
+}
+
+TEST(IcsExport, WritesARuleThatGivesOurDaysAndReadsBackAsTheSameEvent) {
+  // A rule that does not read is written as the fields say.
+  const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+      {"DTSTART:20250301T093000|RRULE:FREQ=INVALID_TYPE", "", true},
+      {"DTSTART:20250301T093000|DTEND:20250303T100000|RRULE:FREQ=HOURLY;UNTIL=20250303",
+       "FREQ=DAILY;UNTIL=20250303T235959", false},
+      {"DTSTART:20250131T093000|RRULE:FREQ=MONTHLY", "FREQ=MONTHLY;BYMONTHDAY=-1", true},
+      {"DTSTART;VALUE=DATE:20240229|RRULE:FREQ=YEARLY;COUNT=3", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3", true},
+  };
+  const auto fields = [](const CalendarEvent& e) {
+    return fmt::format("{} {} {} {} {} {}", e.recurrence_type, e.start_date, e.event_time, e.is_all_day, e.end_date,
+                       e.recurring_limit);
+  };
+  for (const auto& [lines, rule, comes_back] : cases) {
+    const CalendarEvent imported = read_one(lines);
+    const std::string text = exported(imported);
+    EXPECT_THAT(text, testing::EndsWith(rule.empty() ? "|SUMMARY:|END:VEVENT|END:VCALENDAR|"
+                                                     : fmt::format("|RRULE:{}|END:VEVENT|END:VCALENDAR|", rule)))
+        << lines;
+    if (!comes_back) continue;
+    EXPECT_EQ(fields(events_from_ics(replace_all(text, "|", "\r\n"), FakeClock()).at(0)), fields(imported)) << lines;
+  }
 }
 
 TEST(IcsExport, WritesTimesAndRules) {

@@ -49,6 +49,44 @@ TEST(Rrule, UntilIsTheLocalEndOfDayAndReadsBack) {
   EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), "FREQ=DAILY;UNTIL=20260630T235959Z");
 }
 
+TEST(Rrule, AUtcUntilEndsOnTheLocalDayOfItsLastStart) {
+  const std::tuple<const Clock&, std::string_view, std::string_view, std::string_view> cases[] = {
+      {hanoi, "00:30", "20250102T173000Z", "2025-01-03"},    {hanoi, "00:31", "20250102T173000Z", "2025-01-02"},
+      {hanoi, "09:00", "20250102T173000Z", "2025-01-02"},    {hanoi, "23:59", "20250102T165959Z", "2025-01-02"},
+      {new_york, "21:00", "20250703T010000Z", "2025-07-02"}, {new_york, "22:00", "20250703T010000Z", "2025-07-01"},
+      {new_york, "09:00", "20250702T235959Z", "2025-07-02"}, {hanoi, "00:30", "20250103", "2025-01-03"},
+  };
+  for (const auto& [clock, time, until, last_day] : cases) {
+    CalendarEvent event{.event_time = std::string(time)};
+    read_rrule(event, fmt::format("FREQ=DAILY;UNTIL={}", until), clock);
+    EXPECT_EQ(event.end_date, last_day) << time << " " << until;
+  }
+}
+
+TEST(Rrule, OnlyAStoredRuleThatReadsIsTakenAsOne) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"FREQ=DAILY", true},
+      {"RRULE:FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU,-1FR;COUNT=9;WKST=MO", true},
+      {"FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1;UNTIL=20301231T235959Z", true},
+      {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;UNTIL=20300228", true},
+      {"", false},
+      {"FREQ=INVALID_TYPE", false},
+      {"FREQ=HOURLY", false},
+      {"freq=daily", false},
+      {"FREQ=DAILY;", false},
+      {"FREQ=DAILY;FREQ=WEEKLY", false},
+      {"INTERVAL=2", false},
+      {"FREQ=DAILY;COUNT=0", false},
+      {"FREQ=DAILY;COUNT=3;UNTIL=20300101", false},
+      {"FREQ=DAILY;UNTIL=2030", false},
+      {"FREQ=WEEKLY;INTERVAL=x", false},
+      {"FREQ=WEEKLY;BYDAY=XX", false},
+      {"FREQ=MONTHLY;BYMONTHDAY=32", false},
+      {"FREQ=DAILY;X-NAME=1", false},
+  };
+  for (const auto& [line, reads] : cases) EXPECT_EQ(reads_as_rule(line), reads) << line;
+}
+
 TEST(Rrule, IsWrittenFromTheFields) {
   const std::string second_tuesday = "RRULE:FREQ=MONTHLY;COUNT=9;INTERVAL=2;BYDAY=2TU";
   const std::pair<CalendarEvent, std::string_view> cases[] = {
@@ -63,6 +101,17 @@ TEST(Rrule, IsWrittenFromTheFields) {
       {{.recurrence_type = "monthly", .recurring_limit = 3, .rrule = second_tuesday},
        "FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU;COUNT=3"},
       {{.recurrence_type = "weekly", .weekdays = {2}, .rrule = second_tuesday}, "FREQ=WEEKLY;BYDAY=MO;INTERVAL=2"},
+      {{.recurrence_type = "weekly", .weekdays = {2}, .rrule = "FREQ=WEEKLY;INTERVAL=x"}, "FREQ=WEEKLY;BYDAY=MO"},
+      // A day that a shorter month lacks falls on the month's last day.
+      {{.recurrence_type = "monthly", .start_date = "2025-01-31"}, "FREQ=MONTHLY;BYMONTHDAY=-1"},
+      {{.recurrence_type = "monthly", .start_date = "2025-04-30"}, "FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1"},
+      {{.recurrence_type = "monthly", .start_date = "2025-01-29"}, "FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1"},
+      {{.recurrence_type = "monthly", .start_date = "2025-01-28"}, "FREQ=MONTHLY"},
+      {{.recurrence_type = "yearly", .start_date = "2024-02-29", .recurring_limit = 3},
+       "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3"},
+      {{.recurrence_type = "yearly", .start_date = "2025-03-31"}, "FREQ=YEARLY"},
+      {{.recurrence_type = "monthly", .start_date = "2025-01-31", .rrule = "FREQ=MONTHLY;INTERVAL=2"},
+       "FREQ=MONTHLY;INTERVAL=2"},
   };
   for (const auto& [event, rule] : cases) EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi).value_or("none"), rule);
 }

@@ -183,6 +183,30 @@ TEST_F(CalendarSync, EditsThatOutliveADeletionAtGoogleComeBackAsOneEvent) {
   EXPECT_THAT(other.titles(), ElementsAre("Theirs"));
 }
 
+TEST_F(CalendarSync, AMonthsEndGoesOutAsARuleOfOurDaysAndComesBackAsTheSameEvent) {
+  const std::pair<CalendarEvent, const char*> cases[] = {
+      {{.id = "m", .title = "M", .recurrence_type = "monthly", .start_date = "2025-01-31"},
+       "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1"},
+      {{.id = "y", .title = "Y", .recurrence_type = "yearly", .start_date = "2024-02-29", .recurring_limit = 3},
+       "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3"},
+  };
+  const auto fields = [](const CalendarEvent& e) {
+    return fmt::format("{} {} {} {} {}", e.recurrence_type, e.start_date, e.event_time, e.end_date, e.recurring_limit);
+  };
+  for (const auto& [event, rule] : cases) pc.save(event);
+  pc.sync();
+  Computer other(google, clock);
+  other.sync();
+  for (const auto& [event, rule] : cases) {
+    const auto items = primary.events();
+    const auto item = std::ranges::find(items, json::Value(event.title), [](const auto& i) { return i["summary"]; });
+    ASSERT_NE(item, items.end());
+    EXPECT_EQ((*item)["recurrence"], json::Value::array({rule}));
+    EXPECT_EQ(fields(other.event(local_id_for((*item)["id"].get<std::string>()))), fields(event));
+    EXPECT_EQ(fields(pc.event(event.id)), fields(event));
+  }
+}
+
 TEST_F(CalendarSync, AMovedEventStaysTheSameEvent) {
   pc.options.selected_calendars = {"primary", work.id};
   const std::string id = synced(solar_event("a", "A"));

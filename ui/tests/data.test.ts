@@ -49,7 +49,10 @@ test("a backup file brings a deleted event back, after asking, and a wrong file 
 
 test("events go out and come in as a calendar file, and Keep is one click away", async () => {
   const app = await startApp();
+  const gio = anEvent({ id: "gio", title: "Giỗ", start_date: "2025-03-10", calendar_type: "lunar", color: "#aa0000" });
+  await app.call("save_event", { event: { ...gio, recurrence_type: "yearly", icon_key: "flower" } });
   await app.call("save_event", { event: anEvent({ id: "hop", title: "Họp lớp", start_date: "2025-07-15" }) });
+  const [ours] = await app.call<CalendarEvent[]>("list_events");
   const page = await openHubAt(app, "data");
   const calendar = await download(page, "Xuất tệp .ics");
   await app.call("delete_event", { id: "hop" });
@@ -58,7 +61,13 @@ test("events go out and come in as a calendar file, and Keep is one click away",
   await expectText(card(page, "Tệp lịch"), "Không tìm thấy sự kiện nào trong “trống.ics”.");
   await upload(page, "Nhập tệp .ics", calendar);
   await expectText(card(page, "Tệp lịch"), "Đã nhập 1 sự kiện");
-  expect(await titles(app)).toEqual(["Họp lớp"]);
+  expect(await titles(app)).toEqual(["Giỗ", "Họp lớp"]);
+  // Every event of the file is here now, and what we store of them is more than the file says.
+  await upload(page, "Nhập tệp .ics", calendar);
+  await expectText(card(page, "Tệp lịch"), `Không tìm thấy sự kiện nào trong “${calendar.name}”.`);
+  const events = await app.call<CalendarEvent[]>("list_events");
+  expect(events.map((event) => event.id)).toEqual(["gio", "hop"]);
+  expect(events[0]).toEqual(ours);
 
   await button(page, "Nhập từ Takeout").click();
   await expectText(card(page, "Google Keep"), "Chưa có ghi chú nào được nhập.");

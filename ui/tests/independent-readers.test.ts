@@ -7,16 +7,16 @@ import { anEvent } from "./support/records";
 
 const [FROM, TO] = ["2025-01-01", "2027-12-31"];
 
-function daysOf(event: ICAL.Event): string[] {
+function daysOf(event: ICAL.Event, [from, to]: readonly [string, string] = [FROM, TO]): string[] {
   const days: string[] = [];
   const length = event.startDate.isDate ? event.duration.toSeconds() / 86_400 : 1;
   const starts = event.iterator();
-  for (let start = starts.next(); start && start.toString().slice(0, 10) <= TO; start = starts.next()) {
+  for (let start = starts.next(); start && start.toString().slice(0, 10) <= to; start = starts.next()) {
     for (let offset = 0; offset < length; offset++) {
       days.push(start.clone().adjust(offset, 0, 0, 0).toString().slice(0, 10));
     }
   }
-  return days.filter((day) => day >= FROM);
+  return days.filter((day) => day >= from);
 }
 
 test("ical.js reads the export and finds the days that the calendar shows", async () => {
@@ -52,6 +52,39 @@ test("ical.js reads the export and finds the days that the calendar shows", asyn
     const own = shown.filter((occurrence) => event.uid.startsWith(occurrence.event_id));
     expect(daysOf(event), event.toString()).toEqual(own.map((occurrence) => occurrence.occurrence_date));
     expect({ title: event.summary, description: event.description, location: event.location }).toEqual(texts);
+  }
+});
+
+test("ical.js finds our days at the end of a short month, and a file with a rule that we cannot read", async () => {
+  const core = await startCore();
+  // Three common years and a leap day, inside the days that one expansion lists. The 29th and 30th need BYSETPOS
+  // beside BYMONTHDAY, which ical.js passes over, so only their rules' texts are checked, in the core's tests.
+  const range = ["2025-01-01", "2028-03-31"] as const;
+  const rules: (Partial<CalendarEvent> & Pick<CalendarEvent, "start_date">)[] = [
+    { recurrence_type: "monthly", start_date: "2025-01-31" },
+    { recurrence_type: "monthly", start_date: "2025-01-31", recurring_limit: 20 },
+    { recurrence_type: "monthly", start_date: "2025-03-31", end_date: "2027-02-28" },
+    { recurrence_type: "yearly", start_date: "2024-02-29" },
+    { recurrence_type: "yearly", start_date: "2024-02-29", recurring_limit: 3 },
+  ];
+  for (const rule of rules) {
+    for (const is_all_day of [false, true]) {
+      await core.call("save_event", {
+        event: anEvent({ title: "Cuối tháng", event_time: "00:30", is_all_day, ...rule }),
+      });
+    }
+  }
+  const foreign = ["DTSTART:20250105T080000", "RRULE:FREQ=INVALID_TYPE", "SUMMARY:Lạ", "UID:la"];
+  const file = ["BEGIN:VCALENDAR", "BEGIN:VEVENT", ...foreign, "END:VEVENT", "END:VCALENDAR", ""].join("\r\n");
+  expect(await core.call("import_ics_text", { icsText: file })).toBe(1);
+
+  const shown = await core.call<EventOccurrence[]>("list_occurrences", { fromDate: range[0], toDate: range[1] });
+  const calendar = new ICAL.Component(ICAL.parse(await core.call<string>("export_ics_text")));
+  const exported = calendar.getAllSubcomponents("vevent").map((component) => new ICAL.Event(component));
+  expect(exported).toHaveLength(rules.length * 2 + 1);
+  for (const event of exported) {
+    const own = shown.filter((occurrence) => event.uid.startsWith(occurrence.event_id));
+    expect(daysOf(event, range), event.toString()).toEqual(own.map((occurrence) => occurrence.occurrence_date));
   }
 });
 
