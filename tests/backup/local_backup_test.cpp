@@ -85,6 +85,19 @@ TEST_F(LocalBackup, AFailureIsAnsweredAndLoggedAndLeavesNoTemporaryFile) {
   EXPECT_THAT(error_of(run_local_backup(db, clock)), StartsWith("Không thể tạo thư mục sao lưu " + path_text(folder)));
 }
 
+TEST_F(LocalBackup, ClearsAwayOnlyItsOwnUnfinishedSnapshots) {
+  const std::string snapshot = auto_backup_file_name(clock.local_now());
+  // Left by a backup that was killed midway.
+  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db", "half");
+  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db-journal", "log");
+  disk.write("Sao lưu/.tmp_other.db", "not ours");
+  // What another program backing up in the same second would be writing, were the name the stamp alone.
+  must(create_folders(folder / (".tmp_" + snapshot)));
+  must(run_local_backup(db, clock));
+  EXPECT_THAT(files(), ElementsAre(".tmp_" + snapshot, ".tmp_other.db", snapshot, "Orvane_Latest.ics",
+                                   "Orvane_Latest_Backup.json"));
+}
+
 // As a power cut or a sync tool can leave it.
 TEST_F(LocalBackup, AnEmptyDatabaseFileIsRecoveredBeforeItCanBeBackedUp) {
   must(db.kv_delete(app_settings_key));
