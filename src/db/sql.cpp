@@ -36,7 +36,7 @@ Result<Connection> Connection::open(const Path& file, int flags, int busy_millis
   const int status = sqlite3_open_v2(path_text(absolute).c_str(), &handle, flags, nullptr);
   Connection connection;
   connection.handle_.reset(handle);
-  if (status != SQLITE_OK) return fail("{}: {}", connection.last_error(), path_text(file));
+  if (status != SQLITE_OK) return fail(connection.last_error());
   sqlite3_busy_timeout(handle, busy_milliseconds);
   return connection;
 }

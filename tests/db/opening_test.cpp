@@ -134,6 +134,13 @@ TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {
   }
 }
 
+TEST_F(Opening, AFileThatCannotBeOpenedGivesSqlitesOwnText) {
+  data = dir.write("tệp", "") / "dữ liệu";
+  EXPECT_EQ(error_of(open()), "SQLite open error: unable to open database file");
+  EXPECT_EQ(error_of(Connection::open_connection_readonly(data / "orvane.db")),
+            "SQLite readonly open error: unable to open database file");
+}
+
 TEST_F(Opening, ALockedFileIsNotADamagedOne) {
   snapshot("20250101_000000");
   {
