@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/files.h"
+#include "platform/file_system.h"
 #include "support/results.h"
 #include "targets/targets.h"
 

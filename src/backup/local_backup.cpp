@@ -3,8 +3,10 @@
 #include "backup/full_backup.h"
 #include "base/log.h"
 #include "base/stop_signal.h"
+#include "base/text.h"
 #include "db/snapshots.h"
 #include "importer/ics_export.h"
+#include "platform/crypto.h"
 #include "platform/file_system.h"
 #include "settings/settings.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr std::size_t snapshots_kept = 7;
 constexpr std::string_view last_date_key = "last_auto_backup_date";
 constexpr std::string_view last_time_key = "last_auto_backup_at";
+// The start of the names of snapshots still being written, which no other program uses.
+constexpr std::string_view temporary_prefix = ".tmp_Orvane_Auto_";
 
 std::string stored_text(Database& db, std::string_view key) {
   return db.kv_get(key).value_or(std::nullopt).value_or("");
@@ -24,9 +28,18 @@ Result<void> finishing(const Result<void>& step) {
   return {};
 }
 
+// A backup that was killed midway leaves its temporary file, and SQLite's journal beside it, as large as the database.
+void remove_unfinished_snapshots(const Path& folder) {
+  for (const Path& path : list_folder(folder)) {
+    if (path_text(path.filename()).starts_with(temporary_prefix)) ignore(remove_file(path));
+  }
+}
+
 Result<void> write_verified_snapshot(Database& db, const Path& snapshot) {
-  const Path temporary = snapshot.parent_path() / path_from_text(".tmp_" + path_text(snapshot.filename()));
-  ignore(remove_file(temporary));
+  // Its own name, as two programs may back up into one folder in the same second.
+  const Path temporary =
+      snapshot.parent_path() /
+      path_from_text(fmt::format(".tmp_{}_{}.db", path_text(snapshot.stem()), to_hex(random_bytes(8))));
   const auto outcome = [&]() -> Result<void> {
     TRY(db.write_snapshot(temporary));
     if (!sqlite_file_passes_quick_check(temporary)) {
@@ -60,6 +73,7 @@ Result<void> back_up(Database& db, const Clock& clock) {
   if (const auto made = create_folders(folder); !made) {
     return fail("Không thể tạo thư mục sao lưu {}: {}", path_text(folder), made.error());
   }
+  remove_unfinished_snapshots(folder);
   const LocalTime now = clock.local_now();
   const Path snapshot = folder / auto_backup_file_name(now);
   TRY(write_verified_snapshot(db, snapshot));

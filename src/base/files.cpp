@@ -1,8 +1,5 @@
 #include "base/files.h"
 
-#include <cerrno>
-#include <fstream>
-
 #include "base/unicode.h"
 
 namespace orvane {
@@ -36,19 +33,6 @@ bool is_file(const Path& path) {
 
 bool is_folder(const Path& path) {
   return is_directory(status_of(path));
-}
-
-Result<std::string> read_file(const Path& path, std::uint64_t most_bytes) {
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes;
-  char block[16 * 1024];
-  while (file) {
-    file.read(block, sizeof block);
-    bytes.append(block, static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() > most_bytes) return fail("file is larger than {} bytes", most_bytes);
-  }
-  if (!file.eof()) return fail(std::generic_category().message(errno));
-  return bytes;
 }
 
 }  // namespace orvane

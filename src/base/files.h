@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +18,5 @@ std::string path_text(const Path& path);
 bool path_exists(const Path& path);
 bool is_file(const Path& path);
 bool is_folder(const Path& path);
-
-// A file longer than the limit is an error.
-Result<std::string> read_file(const Path& path, std::uint64_t most_bytes = UINT64_MAX);
 
 }  // namespace orvane

@@ -27,19 +27,23 @@ Result<std::vector<StagedAttachment>> copy_into(const Path& folder, std::vector<
   if (const auto made = create_folders(folder); !made) {
     return fail("Không thể tạo thư mục tệp đính kèm: {}", made.error());
   }
-  // Before the first copy, since nothing would ever clear away the copies of a refused choice.
-  for (const StagedAttachment& file : files) {
-    if (std::cmp_less_equal(file.file_size, largest_copy)) continue;
+  const auto too_large = [](const StagedAttachment& file) {
     return fail(
         "Tệp '{}' vượt quá giới hạn 100 MB khi lưu bản sao an toàn. "
         "Hãy tắt tùy chọn lưu bản sao để chỉ liên kết đường dẫn gốc.",
         file.file_name);
+  };
+  // Before the first copy, since nothing would ever clear away the copies of a refused choice.
+  for (const StagedAttachment& file : files) {
+    if (std::cmp_greater(file.file_size, largest_copy)) return too_large(file);
   }
   for (StagedAttachment& file : files) {
     const Path source = path_from_text(file.file_path);
     if (is_inside_folder(source, folder)) continue;
     const Path target = unused_copy_path(folder, file.file_name);
-    if (const auto copied = copy_file_atomically(source, target); !copied) {
+    // The size asked above may be wrong: some files report 0 bytes and never end.
+    if (const auto copied = copy_file_atomically(source, target, largest_copy); !copied) {
+      if (copied.error() == larger_than(largest_copy)) return too_large(file);
       return fail("Không thể sao chép tệp '{}': {}", file.file_name, copied.error());
     }
     file.file_path = path_text(target);

@@ -13,6 +13,10 @@ Path with_suffix(Path path, const char* suffix) {
   return path += suffix;
 }
 
+bool is_empty_file(const Path& file) {
+  return is_file(file) && size_of_file(file).value_or(1) == 0;
+}
+
 bool is_damaged(const Path& file) {
   if (!is_file(file)) return false;
   auto connection = Connection::open_connection_readonly(file);
@@ -61,12 +65,16 @@ Result<void> restore_snapshot(const Path& snapshot, const Path& file, const Path
 
 Result<void> recover_if_damaged(const Path& data_dir, const Clock& clock) {
   const Path file = data_dir / database_file_name;
-  if (!is_damaged(file)) return {};
+  // What a power cut or a sync tool can leave. SQLite would take it for a new database, and the next backup would store
+  // that empty calendar over the good copies.
+  const bool empty = is_empty_file(file);
+  if (!empty && !is_damaged(file)) return {};
 
   const auto warn = [&](std::string_view message) { append_log_line(data_dir, "WARN", message, clock); };
   const auto snapshot = find_first_healthy_snapshot(data_dir);
   if (!snapshot) {
-    warn("SQLite quick_check failed on startup and no verified auto-backup snapshot was found.");
+    // Without any snapshot, an empty file is also what a first start that was cut short leaves.
+    if (!empty) warn("SQLite quick_check failed on startup and no verified auto-backup snapshot was found.");
     return {};
   }
   const Path aside = data_dir / clock.local_now().format("orvane.corrupt.%Y%m%d_%H%M%S.db");

@@ -186,15 +186,17 @@ Result<void> apply_schema(Connection& sql) {
     PRAGMA foreign_keys = ON;)"));
 
   using namespace tables;
-  const TableLayout* const of_records[] = {&events,     &event_attachments, &note_attachments, &notes,
-                                           &countdowns, &holidays,          &quotations,       &contact_groups,
-                                           &contacts,   &sync_accounts,     &google_tasks,     &widget_configs};
+  TRY(sql.exec_batch(events.create_sql()));
+  TRY(sql.exec_batch(R"(
+    CREATE TABLE IF NOT EXISTS event_actions (
+      event_id TEXT NOT NULL, occurrence_date TEXT NOT NULL, status TEXT NOT NULL DEFAULT 'DONE',
+      updated_at TEXT NOT NULL, PRIMARY KEY (event_id, occurrence_date));)"));
+  const TableLayout* const of_records[] = {&event_attachments, &note_attachments, &notes,          &countdowns,
+                                           &holidays,          &quotations,       &contact_groups, &contacts,
+                                           &sync_accounts,     &google_tasks,     &widget_configs};
   for (const TableLayout* table : of_records) TRY(sql.exec_batch(table->create_sql()));
 
   return sql.exec_batch(R"(
-    CREATE TABLE IF NOT EXISTS event_actions (
-      event_id TEXT NOT NULL, occurrence_date TEXT NOT NULL, status TEXT NOT NULL DEFAULT 'DONE',
-      updated_at TEXT NOT NULL, PRIMARY KEY (event_id, occurrence_date));
     CREATE TABLE IF NOT EXISTS app_kv (k TEXT PRIMARY KEY, v TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS google_event_tombstones (
       google_event_id TEXT PRIMARY KEY, calendar_id TEXT NOT NULL DEFAULT 'primary', deleted_at TEXT NOT NULL);)");

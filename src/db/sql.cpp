@@ -36,7 +36,7 @@ Result<Connection> Connection::open(const Path& file, int flags, int busy_millis
   const int status = sqlite3_open_v2(path_text(absolute).c_str(), &handle, flags, nullptr);
   Connection connection;
   connection.handle_.reset(handle);
-  if (status != SQLITE_OK) return fail("{}: {}", connection.last_error(), path_text(file));
+  if (status != SQLITE_OK) return fail(connection.last_error());
   sqlite3_busy_timeout(handle, busy_milliseconds);
   return connection;
 }
@@ -94,15 +94,28 @@ Result<void> Connection::bind(sqlite3_stmt* statement, const SqlCells& parameter
   return {};
 }
 
+bool Connection::transaction_ended_by_sqlite() const {
+  return in_transaction() && sqlite3_get_autocommit(handle_.get());
+}
+
+Failure Connection::failed(std::string error) {
+  if (ended_by_.empty() && transaction_ended_by_sqlite()) ended_by_ = error;
+  return fail(std::move(error));
+}
+
+Failure Connection::ended_transaction() const {
+  return fail(ended_by_.empty() ? "SQLite execute error: the transaction was rolled back" : ended_by_);
+}
+
 Result<void> Connection::exec_batch(const std::string& sql) {
   if (sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return {};
-  return fail("SQLite batch error: {}", last_error());
+  return failed(fmt::format("SQLite batch error: {}", last_error()));
 }
 
 Result<void> Connection::exec_sql(std::string_view sql, const SqlCells& parameters) {
+  // After a full disk or an I/O error SQLite ends the transaction itself. What follows must not be stored alone.
+  if (transaction_ended_by_sqlite()) return ended_transaction();
   const auto outcome = [&]() -> Result<void> {
-    // After a full disk or an I/O error SQLite ends the transaction itself. What follows must not be stored alone.
-    if (in_transaction() && sqlite3_get_autocommit(handle_.get())) return fail("the transaction was rolled back");
     sqlite3_stmt* statement = TRY(prepare(sql));
     const AtScopeExit reset{[&] { sqlite3_reset(statement); }};
     TRY(bind(statement, parameters));
@@ -112,7 +125,7 @@ Result<void> Connection::exec_sql(std::string_view sql, const SqlCells& paramete
       default: return fail(last_error());
     }
   }();
-  if (!outcome) return fail("SQLite execute error: {}", outcome.error());
+  if (!outcome) return failed(fmt::format("SQLite execute error: {}", outcome.error()));
   return {};
 }
 
@@ -124,7 +137,7 @@ Result<void> Connection::query_rows(std::string_view sql, const SqlCells& parame
   if (const auto bound = bind(*statement, parameters); !bound) return fail("SQLite query error: {}", bound.error());
   int status = 0;
   while ((status = sqlite3_step(*statement)) == SQLITE_ROW) take(SqlRow(*statement));
-  if (status != SQLITE_DONE) return fail("SQLite row error: {}", last_error());
+  if (status != SQLITE_DONE) return failed(fmt::format("SQLite row error: {}", last_error()));
   return {};
 }
 
@@ -145,6 +158,7 @@ int Connection::changed_rows() const {
 Result<void> Connection::atomically(const std::function<Result<void>()>& work) {
   const bool nested = in_transaction();
   TRY(nested ? exec_sql("SAVEPOINT step") : exec_batch("BEGIN IMMEDIATE;"));
+  if (!nested) ended_by_.clear();
   ++depth_;
   bool done = false;
   const AtScopeExit leave{[&] {
@@ -152,6 +166,8 @@ Result<void> Connection::atomically(const std::function<Result<void>()>& work) {
     if (!done) ignore(exec_batch(nested ? "ROLLBACK TO step; RELEASE step;" : "ROLLBACK;"));
   }};
   TRY(work());
+  // The first real cause, not that there is nothing left to commit.
+  if (transaction_ended_by_sqlite()) return ended_transaction();
   TRY(nested ? exec_sql("RELEASE step") : exec_batch("COMMIT;"));
   done = true;
   return {};

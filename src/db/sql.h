@@ -79,11 +79,17 @@ class Connection {
   Result<sqlite3_stmt*> prepare(std::string_view sql);
   Result<void> bind(sqlite3_stmt* statement, const SqlCells& parameters);
   std::string last_error();
+  bool transaction_ended_by_sqlite() const;
+  // Notes the failure that made SQLite end the open transaction.
+  Failure failed(std::string error);
+  Failure ended_transaction() const;
 
   std::unique_ptr<sqlite3, Release> handle_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
   int depth_ = 0;
   int last_error_code_ = 0;
+  // The error of the statement after which SQLite ended the open transaction itself.
+  std::string ended_by_;
 };
 
 }  // namespace orvane

@@ -151,6 +151,9 @@ class TextReader final : public Reader {
       token = {.kind = Token::Unsigned, .unsigned_number = *whole};
     } else if (const auto below_zero = parse_number<std::int64_t>(number); below_zero && *below_zero < 0) {
       token = {.kind = Token::Negative, .negative_number = *below_zero};
+    } else if (below_zero) {
+      // -0: without fraction or exponent it is an integer, whose value is 0.
+      token = {.kind = Token::Unsigned, .unsigned_number = 0};
     } else {
       const auto real = parse_number<double>(number);
       if (!real && is_huge(number)) return refuse("number out of range");

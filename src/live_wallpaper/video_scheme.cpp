@@ -1,7 +1,6 @@
 #include "live_wallpaper/video_scheme.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "base/text.h"
 #include "live_wallpaper/cache.h"
@@ -88,7 +87,7 @@ class Responder {
   }
 
   SchemeResponse video(const Path& path) const {
-    std::ifstream file(path, std::ios::binary);
+    auto file = InputFile::open(path);
     if (!file) return error(404, "Unable to open video");
     const auto size = size_of_file(path);
     if (!size) return error(500, "Metadata error");
@@ -101,15 +100,15 @@ class Responder {
                {"Vary", "Origin"}}};
     }
 
-    std::string body(range->last - range->first + 1, '\0');
-    file.seekg(static_cast<std::streamoff>(range->first));
-    if (!file.read(body.data(), std::ssize(body))) return error(500, "Read error");
+    const std::size_t length = range->last - range->first + 1;
+    auto body = file->seek(range->first) ? file->read(length) : fail("no such place");
+    if (!body || body->size() != length) return error(500, "Read error");
 
     SchemeResponse response{range->partial ? 206 : 200,
                             {{"Content-Type", content_type_of(path)},
                              {"Accept-Ranges", "bytes"},
-                             {"Content-Length", std::to_string(body.size())}},
-                            std::move(body)};
+                             {"Content-Length", std::to_string(body->size())}},
+                            std::move(*body)};
     add_common_headers(response);
     response.headers.emplace_back("Cache-Control", "no-store");
     if (range->partial) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <functional>
 
 #include "platform/system_files.h"
 
@@ -65,15 +66,53 @@ Result<void> write_file_atomically(const Path& target, std::string_view bytes) {
   return replace_atomically(target, [&](OutputFile& file) { return file.write(bytes); });
 }
 
-Result<void> copy_file_atomically(const Path& source, const Path& target) {
-  const File input = TRY(open_file(source, "r"));
-  return replace_atomically(target, [&](OutputFile& file) -> Result<void> {
-    std::string block(256 * 1024, '\0');
-    while (const std::size_t size = std::fread(block.data(), 1, block.size(), input.get())) {
-      TRY(file.write({block.data(), size}));
-    }
-    if (std::ferror(input.get())) return last_failure();
+Result<InputFile> InputFile::open(const Path& path) {
+  return InputFile(TRY(system_files::open_regular(path)));
+}
+
+Result<void> InputFile::seek(std::uint64_t offset) {
+  if (!system_files::seek(file_.get(), offset)) return last_failure();
+  return {};
+}
+
+Result<std::string> InputFile::read(std::size_t most_bytes) {
+  std::string bytes(most_bytes, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file_.get()));
+  if (std::ferror(file_.get())) return last_failure();
+  return bytes;
+}
+
+std::string larger_than(std::uint64_t most_bytes) {
+  return fmt::format("file is larger than {} bytes", most_bytes);
+}
+
+// Hands on the file in pieces, and stops one byte past the limit.
+static Result<void> read_pieces(InputFile& file, std::uint64_t most_bytes,
+                                const std::function<Result<void>(std::string_view)>& take) {
+  constexpr std::uint64_t piece = 256 * 1024;
+  for (std::uint64_t total = 0;;) {
+    const std::string bytes = TRY(file.read(std::min(piece - 1, most_bytes - total) + 1));
+    if (bytes.empty()) return {};
+    total += bytes.size();
+    if (total > most_bytes) return fail(larger_than(most_bytes));
+    TRY(take(bytes));
+  }
+}
+
+Result<std::string> read_file(const Path& path, std::uint64_t most_bytes) {
+  InputFile file = TRY(InputFile::open(path));
+  std::string bytes;
+  TRY(read_pieces(file, most_bytes, [&](std::string_view piece) -> Result<void> {
+    bytes += piece;
     return {};
+  }));
+  return bytes;
+}
+
+Result<void> copy_file_atomically(const Path& source, const Path& target, std::uint64_t most_bytes) {
+  InputFile input = TRY(InputFile::open(source));
+  return replace_atomically(target, [&](OutputFile& file) {
+    return read_pieces(input, most_bytes, [&](std::string_view piece) { return file.write(piece); });
   });
 }
 

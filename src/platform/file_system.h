@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +27,30 @@ class OutputFile {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 
+// A regular file that is read in pieces; a device or a pipe is refused before anything waits on it.
+class InputFile {
+ public:
+  static Result<InputFile> open(const Path& path);
+  Result<void> seek(std::uint64_t offset);
+  // Fewer bytes only at the end of the file.
+  Result<std::string> read(std::size_t most_bytes);
+
+ private:
+  explicit InputFile(std::FILE* file) : file_(file, std::fclose) {}
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+};
+
+// Only regular files, and the limit holds while reading: a file may report a size of 0 and never end. A file longer
+// than the limit fails with larger_than(limit).
+Result<std::string> read_file(const Path& path, std::uint64_t most_bytes = UINT64_MAX);
+std::string larger_than(std::uint64_t most_bytes);
+
 // Flushes a finished file to the disk and renames it, replacing a file of that name.
 Result<void> move_into_place(const Path& finished, const Path& target);
 // After a failure or a power cut the target is either whole or as it was before.
 Result<void> write_file_atomically(const Path& target, std::string_view bytes);
-Result<void> copy_file_atomically(const Path& source, const Path& target);
+// As read_file, and nothing is left at the target when it fails.
+Result<void> copy_file_atomically(const Path& source, const Path& target, std::uint64_t most_bytes = UINT64_MAX);
 
 // With missing parents. A folder that exists is a success.
 Result<void> create_folders(const Path& path);

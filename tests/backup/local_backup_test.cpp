@@ -85,6 +85,37 @@ TEST_F(LocalBackup, AFailureIsAnsweredAndLoggedAndLeavesNoTemporaryFile) {
   EXPECT_THAT(error_of(run_local_backup(db, clock)), StartsWith("Không thể tạo thư mục sao lưu " + path_text(folder)));
 }
 
+TEST_F(LocalBackup, ClearsAwayOnlyItsOwnUnfinishedSnapshots) {
+  const std::string snapshot = auto_backup_file_name(clock.local_now());
+  // Left by a backup that was killed midway.
+  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db", "half");
+  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db-journal", "log");
+  disk.write("Sao lưu/.tmp_other.db", "not ours");
+  // What another program backing up in the same second would be writing, were the name the stamp alone.
+  must(create_folders(folder / (".tmp_" + snapshot)));
+  must(run_local_backup(db, clock));
+  EXPECT_THAT(files(), ElementsAre(".tmp_" + snapshot, ".tmp_other.db", snapshot, "Orvane_Latest.ics",
+                                   "Orvane_Latest_Backup.json"));
+}
+
+// As a power cut or a sync tool can leave it.
+TEST_F(LocalBackup, AnEmptyDatabaseFileIsRecoveredBeforeItCanBeBackedUp) {
+  must(db.kv_delete(app_settings_key));
+  must(db.save_event({.title = "Giỗ ông", .start_date = "2025-07-01"}));
+  must(run_local_backup(db, clock));
+  const Path file = db.data_dir() / database_file_name;
+  opened.reset();
+  must(write_file_atomically(file, ""));
+
+  const auto reopened = must(Database::open(data_dir.path(), {0, 0, 1920, 1040}, clock));
+  EXPECT_THAT(must(reopened->list_events()), ElementsAre(Field(&CalendarEvent::title, "Giỗ ông")));
+  EXPECT_EQ(must(read_file(data_dir / "orvane.corrupt.20250615_090000.db")), "");
+  clock.advance_seconds(1);
+  must(run_local_backup(*reopened, clock));
+  EXPECT_EQ(local_backup_status(*reopened).snapshot_count, 2u);
+  EXPECT_THAT(must(read_file(data_dir / "auto_backups" / "Orvane_Latest_Backup.json")), HasSubstr("Giỗ ông"));
+}
+
 TEST_F(LocalBackup, TheAutomaticOneRunsOnceADay) {
   clock.set("2025-06-15T23:59:00+07:00");
   EXPECT_EQ(snapshots_after_tick(), 1u);

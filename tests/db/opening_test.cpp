@@ -48,7 +48,10 @@ struct Opening : Test {
 TEST_F(Opening, SeedsANewDatabase) {
   work_area = {100, 40, 1100, 1000};
   const auto db = must(open());
-  EXPECT_THAT(must(connect().query_texts("SELECT name FROM sqlite_master WHERE type = 'table'")), SizeIs(15));
+  EXPECT_THAT(must(connect().query_texts("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")),
+              ElementsAre("events", "event_actions", "event_attachments", "note_attachments", "notes", "countdowns",
+                          "holidays", "quotations", "contact_groups", "contacts", "sync_accounts", "google_tasks",
+                          "widget_configs", "app_kv", "google_event_tombstones"));
   EXPECT_THAT(must(connect().query_texts("PRAGMA journal_mode")), ElementsAre("wal"));
   EXPECT_THAT(
       must(connect().query_texts("SELECT lang || ' ' || COUNT(DISTINCT content) FROM quotations GROUP BY lang")),
@@ -132,6 +135,13 @@ TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {
     EXPECT_TRUE(must(read_file(file)) == damaged);
     std::filesystem::remove(obstacle);
   }
+}
+
+TEST_F(Opening, AFileThatCannotBeOpenedGivesSqlitesOwnText) {
+  data = dir.write("tệp", "") / "dữ liệu";
+  EXPECT_EQ(error_of(open()), "SQLite open error: unable to open database file");
+  EXPECT_EQ(error_of(Connection::open_connection_readonly(data / "orvane.db")),
+            "SQLite readonly open error: unable to open database file");
 }
 
 TEST_F(Opening, ALockedFileIsNotADamagedOne) {

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
 
 #include "app_support/run_sql.h"
 #include "base/text.h"
@@ -137,6 +142,69 @@ TEST_F(StoredIcs, AFailedSaveIsSkippedAloneAndAnOversizedTextRefused) {
   EXPECT_EQ(must(import_ics_text(db(), text, clock)), 2u);
   EXPECT_EQ(must(db().list_events()).size(), 2u);
   EXPECT_EQ(error_of(import_ics_text(db(), vevent("SUMMARY:bad"), clock)), "SQLite execute error: no");
+}
+
+// While it lasts, SQLite opens its files on a disk that grows no file beyond a size, as a full disk does.
+class SmallDisk {
+ public:
+  SmallDisk() {
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "small-disk";
+    vfs.szOsFile = methods_at() + static_cast<int>(sizeof(const sqlite3_io_methods*));
+    vfs.xOpen = &open;
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  ~SmallDisk() {
+    sqlite3_vfs_unregister(&vfs);
+    sqlite3_vfs_register(real, 1);
+  }
+  // For files opened from now on.
+  void fill(sqlite3_int64 bytes) { largest = bytes; }
+
+ private:
+  static int methods_at() { return (real->szOsFile + 15) / 16 * 16; }
+  static const sqlite3_io_methods*& real_methods(sqlite3_file* file) {
+    return *reinterpret_cast<const sqlite3_io_methods**>(reinterpret_cast<char*>(file) + methods_at());
+  }
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+    const int status = real->xOpen(real, name, file, flags, out_flags);
+    if (status == SQLITE_OK && file->pMethods) {
+      // Journals and databases have methods of their own.
+      const std::lock_guard held(lock);
+      real_methods(file) = file->pMethods;
+      sqlite3_io_methods& ours = methods[file->pMethods];
+      ours = *file->pMethods;
+      ours.xWrite = &write;
+      file->pMethods = &ours;
+    }
+    return status;
+  }
+  static int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+    if (offset + size > largest) return SQLITE_FULL;
+    return real_methods(file)->xWrite(file, bytes, size, offset);
+  }
+
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs vfs{};
+  static inline std::mutex lock;
+  static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods;
+  static inline std::atomic<sqlite3_int64> largest = INT64_MAX;
+};
+
+TEST(IcsImportOnAFullDisk, AnswersWhyNothingWasStored) {
+  SmallDisk disk;
+  const TempDir data;
+  const FakeClock clock;
+  const auto db = must(Database::open(data.path(), {0, 0, 1920, 1040}, clock));
+  // Room for a few events, not for ten thousand.
+  std::uint64_t used = 0;
+  for (const Path& file : list_folder(data.path())) used = std::max(used, size_of_file(file).value_or(0));
+  disk.fill(static_cast<sqlite3_int64>(used) + 64 * 1024);
+  std::string text;
+  for (int i = 0; i < 10'000; ++i) text += vevent(fmt::format("UID:{0}|SUMMARY:Sự kiện {0}|DTSTART:20250301T0930", i));
+  EXPECT_EQ(error_of(import_ics_text(*db, text, clock)), "SQLite execute error: database or disk is full");
+  EXPECT_THAT(must(db->list_events()), testing::IsEmpty());
 }
 
 std::string exported(const CalendarEvent& event) {

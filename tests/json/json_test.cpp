@@ -64,6 +64,11 @@ TEST(Json, ReadsAnyMemberOrderDefaultsAndTheArrayForm) {
       expected);
   EXPECT_EQ(must(json::from_text<Sample>(R"(["😀é",1,[7],2e0])")), expected);
   EXPECT_EQ(must(json::from_text<double>("1e-999")), 0.0);
+
+  // Without fraction or exponent, -0 is an integer.
+  const std::string zeros = R"({"id":"","size":-0,"days":[-0],"opacity":-0})";
+  EXPECT_EQ(must(json::from_text<Sample>(zeros)), (Sample{"", 0, {0}, 0}));
+  EXPECT_EQ(must(json::from_value<Sample>(must(json::parse(zeros)))), (Sample{"", 0, {0}, 0}));
 }
 
 TEST(Json, NamesRecordFaultsWithAndWithoutPosition) {

@@ -48,6 +48,22 @@ TEST(FileSystem, AFailureChangesNothingAndLeavesNothingBehind) {
   EXPECT_THAT(list_folder(folder.path()), ElementsAre(file, inner));
 }
 
+TEST(FileSystem, ReadsAndCopiesStopAtTheirLimitAndTakeOnlyRegularFiles) {
+  const TempDir folder;
+  const Path source = folder.write("nguồn", std::string(300'000, 'x'));
+  const Path target = folder.write("đích", "kept");
+  EXPECT_EQ(must(read_file(source, 300'000)).size(), 300'000u);
+  EXPECT_EQ(error_of(read_file(source, 299'999)), larger_than(299'999));
+  EXPECT_EQ(error_of(copy_file_atomically(source, target, 299'999)), larger_than(299'999));
+  EXPECT_EQ(must(read_file(target)), "kept");
+
+  EXPECT_EQ(error_of(read_file(folder.path())), "not a regular file");
+  EXPECT_EQ(error_of(copy_file_atomically(folder.path(), target)), "not a regular file");
+  EXPECT_THAT(list_folder(folder.path()), ElementsAre(source, target));
+  must(copy_file_atomically(source, target, 300'000));
+  EXPECT_EQ(must(size_of_file(target)), 300'000u);
+}
+
 TEST(FileSystem, InsideMeansBelowTheFolderOnceResolved) {
   const TempDir top;
   const Path folder = top / "đính kèm";

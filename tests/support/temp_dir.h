@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/files.h"
+#include "platform/file_system.h"
 
 namespace orvane {
 

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "platform/file_system.h"
 #include "platform/linux/x11.h"
 #include "platform/system_desktop.h"
 

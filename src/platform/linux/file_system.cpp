@@ -1,6 +1,9 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+
+#include <utility>
 
 #include "platform/linux/posix.h"
 #include "platform/system_files.h"
@@ -9,6 +12,22 @@ namespace orvane {
 
 std::FILE* system_files::open(const Path& path, std::string_view mode) {
   return std::fopen(path.c_str(), (std::string(mode) + 'e').c_str());
+}
+
+Result<std::FILE*> system_files::open_regular(const Path& path) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat info {};
+  if (!file || fstat(file.get(), &info) != 0) return errno_failure();
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0) return errno_failure();
+  std::FILE* stream = fdopen(file.get(), "r");
+  if (!stream) return errno_failure();
+  file.release();
+  return stream;
+}
+
+bool system_files::seek(std::FILE* file, std::uint64_t offset) {
+  return std::in_range<off_t>(offset) && fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
 bool system_files::flush_to_disk(std::FILE* file) {

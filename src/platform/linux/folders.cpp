@@ -2,6 +2,7 @@
 
 #include "base/product.h"
 #include "base/text.h"
+#include "platform/file_system.h"
 #include "platform/linux/posix.h"
 #include "platform/process.h"
 

@@ -19,6 +19,8 @@ class Descriptor {
   }
   explicit operator bool() const { return number_ >= 0; }
   int get() const { return number_; }
+  // For a stream that closes it.
+  int release() { return std::exchange(number_, -1); }
 
  private:
   int number_;

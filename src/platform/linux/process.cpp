@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/text.h"
+#include "platform/file_system.h"
 #include "platform/linux/posix.h"
 
 namespace orvane {

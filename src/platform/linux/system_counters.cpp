@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/files.h"
 #include "base/text.h"
+#include "platform/file_system.h"
 
 namespace orvane {
 namespace {

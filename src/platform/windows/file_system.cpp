@@ -2,6 +2,10 @@
 
 #include <io.h>
 
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 #include "platform/system_files.h"
 #include "platform/windows/win32.h"
 
@@ -16,6 +20,27 @@ static Handle open_to_ask(const Path& path, DWORD flags = 0) {
 
 std::FILE* system_files::open(const Path& path, std::string_view mode) {
   return _wfopen(path.c_str(), (to_wide(mode) + L"bN").c_str());
+}
+
+Result<std::FILE*> system_files::open_regular(const Path& path) {
+  std::FILE* file = _wfopen(path.c_str(), L"rbN");
+  if (!file) {
+    const std::string error = std::generic_category().message(errno);
+    return is_folder(path) ? fail("not a regular file") : fail(error);
+  }
+  // Devices such as CON and NUL, and pipes, open as files do.
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    std::fclose(file);
+    return fail("not a regular file");
+  }
+  return file;
+}
+
+bool system_files::seek(std::FILE* file, std::uint64_t offset) {
+  return std::in_range<__int64>(offset) && _fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
 }
 
 bool system_files::flush_to_disk(std::FILE* file) {
