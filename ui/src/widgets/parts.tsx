@@ -30,7 +30,7 @@ export function WidgetMessage({ icon: Icon, text, action, onAction, failed }: Me
   return (
     <div class="widget-message" role={failed ? "alert" : undefined}>
       <Icon />
-      <p title={text}>{text}</p>
+      <p data-tip={text}>{text}</p>
       <Button small onClick={() => onAction()}>
         {action}
       </Button>

@@ -34,7 +34,7 @@ export function VideoTile({ item, library, active }: Props) {
       <button
         type="button"
         class="wallpaper-pick"
-        title={`${item.title}\n${item.subtitle}`}
+        data-tip={`${item.title}\n${item.subtitle}`}
         aria-label={`Đặt làm hình nền: ${item.title}`}
         aria-current={active}
         aria-busy={busy}
