@@ -9,6 +9,12 @@ export async function expectText(locator: Locator, text: string | RegExp) {
   await (typeof text === "string" ? shown.toContain(text) : shown.toMatch(text));
 }
 
+/** Chooses an option of one of our list boxes, named by its label, as a user does with the mouse. */
+export async function choose(listBox: Locator, option: string) {
+  await listBox.click();
+  await listBox.page().getByRole("listbox").getByRole("option", { name: option, exact: true }).click();
+}
+
 /**
  * Fails on every serious or critical finding of axe-core, and on a title that repeats the element's name: the system
  * draws a title as its own tooltip, unlike the theme and over the next control.
