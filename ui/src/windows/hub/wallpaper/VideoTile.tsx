@@ -1,6 +1,6 @@
-import { Check, Download, Play, Trash2, TriangleAlert } from "lucide-preact";
+import { Check, Download, Play, Trash2, TriangleAlert, WifiOff } from "lucide-preact";
 import type { LiveWallpaperCatalogItem } from "../../../api/wallpaper";
-import { IconButton, Progress, Spinner } from "../../../controls";
+import { Details, IconButton, Progress, Spinner } from "../../../controls";
 import { Thumbnail } from "./Thumbnail";
 import type { Library } from "./useLibrary";
 
@@ -20,6 +20,17 @@ function Caption({ item, library }: Omit<Props, "active">) {
       <p class="wallpaper-unplayable row small">
         <TriangleAlert size={13} /> Không phát được
       </p>
+    );
+  }
+  const unreached = library.unreached[item.id];
+  if (unreached) {
+    return (
+      <div class="wallpaper-unreached small">
+        <p class="row">
+          <WifiOff size={13} /> Không có mạng
+        </p>
+        <Details>{unreached}</Details>
+      </div>
     );
   }
   const size = item.size_bytes > 0 && megabytes(item.size_bytes / 2 ** 20);
