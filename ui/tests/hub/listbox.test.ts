@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { expectAccessible } from "../support/inspect";
+import { expectAccessible, screenshot } from "../support/inspect";
 import { button, dialog, openHub } from "./hub";
 
 // The choices of "Lặp lại", in order: Không lặp lại, Hàng ngày, Hàng tuần, Hàng tháng, Hàng năm, Thứ hai đến thứ sáu,
@@ -48,12 +48,13 @@ test("the list box answers the keys of a drop-down, inside a dialog", async () =
 });
 
 test("the list box opens upwards near the window's bottom, and takes a click", async () => {
-  const { page } = await openHub();
+  const { page } = await openHub({ settings: { theme_preset: "midnight" } });
   await page.setViewportSize({ width: 900, height: 430 });
   await button(page, "Thêm sự kiện").click();
   const box = dialog(page, "Sự kiện mới").getByRole("combobox", { name: "Lặp lại" });
   await box.evaluate((element) => element.scrollIntoView({ block: "end" }));
   await box.click();
+  await screenshot(page, "list-box-open");
   const shown = await page.getByRole("listbox").boundingBox();
   const under = await box.boundingBox();
   expect(shown && under && shown.y + shown.height <= under.y).toBe(true);
