@@ -13,6 +13,7 @@ export function Sidebar({ current }: { current?: string }) {
               key={id}
               type="button"
               data-tip={label}
+              aria-label={label}
               aria-current={id === current ? "page" : undefined}
               tabIndex={id === current ? 0 : -1}
               onClick={() => navigate(id)}
