@@ -1,6 +1,7 @@
 import "virtual:fonts.css";
 import "./theme/base.css";
 import { type ComponentType, render } from "preact";
+import { installTooltips } from "./controls/Tooltip";
 import { loadFonts } from "./theme/fonts";
 import { followSettings } from "./theme/settings";
 
@@ -23,6 +24,7 @@ async function start() {
   const root = document.getElementById("root");
   if (!load || !root) return;
   const [{ default: Window }] = await Promise.all([load(), followSettings(), loadFonts()]);
+  installTooltips();
   render(<Window id={decodeURIComponent(rest.join("/"))} />, root);
 }
 

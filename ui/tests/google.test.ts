@@ -4,7 +4,7 @@ import type { GoogleTaskItem } from "../src/api/google";
 import { startApp } from "./support/app";
 import { openHubAt } from "./support/desktop";
 import { CLIENT, startGoogle } from "./support/google";
-import { expectAccessible, expectText, screenshot } from "./support/inspect";
+import { choose, expectAccessible, expectText, screenshot } from "./support/inspect";
 import { anEvent } from "./support/records";
 
 test("an account is connected, synced, reconnected and removed", async () => {
@@ -35,7 +35,7 @@ test("an account is connected, synced, reconnected and removed", async () => {
   await google.consent(app);
 
   await hub.getByRole("checkbox", { name: "Công việc" }).check();
-  await hub.getByLabel("Đồng bộ sau mỗi").selectOption("30");
+  await choose(hub.getByLabel("Đồng bộ sau mỗi"), "30 phút");
   await expect
     .poll(() => app.call("get_settings"))
     .toMatchObject({

@@ -5,7 +5,7 @@ import { expect, test } from "vitest";
 import type { AppSettings } from "../src/api/settings";
 import type { LiveWallpaperCatalogItem, LiveWallpaperConfig, LiveWallpaperStatus } from "../src/api/wallpaper";
 import { type App, startApp } from "./support/app";
-import { expectAccessible, expectText, screenshot } from "./support/inspect";
+import { choose, expectAccessible, expectText, screenshot } from "./support/inspect";
 import { standIn } from "./support/servers";
 import { makeVideo } from "./support/videos";
 
@@ -144,7 +144,7 @@ test("options and the still rotation are saved without undoing what changed mean
 
   for (const blur of ["2", "5", "7"]) await page.getByRole("slider", { name: "Làm mờ" }).fill(blur);
   await page.getByRole("radio", { name: "Lần lượt" }).click();
-  await page.getByLabel("Đổi video sau mỗi").selectOption({ label: "3 giờ" });
+  await choose(page.getByLabel("Đổi video sau mỗi"), "3 giờ");
   await page.getByRole("switch", { name: "Khi có cửa sổ phóng to" }).click();
   await expect
     .poll(() => configOf(app))

@@ -27,14 +27,11 @@ export function AttachmentList<T extends Attachment>({
     <ul class="attachments" aria-label="Tệp đính kèm">
       {files.map((file) => (
         <li key={file.id}>
-          <button
-            type="button"
-            class="row grow"
-            title={`Mở ${file.file_name}`}
-            onClick={() => attempt(openAttachmentFile(file.file_path))}
-          >
+          <button type="button" class="row grow" onClick={() => attempt(openAttachmentFile(file.file_path))}>
             <Paperclip size={13} />
-            <span class="grow ellipsis">{file.file_name}</span>
+            <span class="grow ellipsis" data-tip={file.file_name}>
+              {file.file_name}
+            </span>
             <small>{formatBytes(file.file_size)}</small>
           </button>
           <IconButton

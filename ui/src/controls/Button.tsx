@@ -30,7 +30,7 @@ export function Button({ variant = "secondary", icon: Icon, small, busy, childre
 
 export interface IconButtonProps extends NativeProps {
   icon: LucideIcon;
-  /** The tooltip and the accessible name. */
+  /** The accessible name, and the tooltip that shows it. */
   label: string;
   small?: boolean;
   pressed?: boolean;
@@ -42,7 +42,7 @@ export function IconButton({ icon: Icon, label, small, pressed, ...rest }: IconB
       type="button"
       {...rest}
       class={cx("icon-button", small && "icon-button-small", rest.class)}
-      title={label}
+      data-tip={label}
       aria-label={label}
       aria-pressed={pressed}
     >

@@ -17,7 +17,6 @@ export function Switch({ label, hideLabel, hint, value, onChange, disabled }: Fi
       aria-checked={value}
       aria-label={label}
       aria-describedby={hint && !hideLabel ? `${id}-hint` : undefined}
-      title={hideLabel ? label : undefined}
       disabled={disabled}
       onClick={() => onChange(!value)}
     />
@@ -109,7 +108,7 @@ export function RadioGroup<T, O extends Option<T>>(props: RadioGroupProps<T, O>)
           role="radio"
           aria-checked={option.value === value}
           aria-label={children && option.label}
-          title={children && option.label}
+          data-tip={children && option.label}
           tabIndex={option === tabStop ? 0 : -1}
           disabled={disabled}
           onClick={() => option.value !== value && onChange(option.value)}

@@ -24,7 +24,7 @@ export function ColorWell({ label, value, onChange }: ColorProps) {
       type="color"
       class="color-well"
       aria-label={label}
-      title={label}
+      data-tip={label}
       value={value}
       onInput={(event) => onChange(event.currentTarget.value)}
     />

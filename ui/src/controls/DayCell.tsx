@@ -75,7 +75,6 @@ export function DayCell({ date, day, events = [], selected, outside, autofocus, 
       autofocus={autofocus}
       aria-selected={selected}
       aria-current={date === today() ? "date" : undefined}
-      title={description}
     >
       <span class="visually-hidden">{description}</span>
       <div class="day-numbers" aria-hidden="true">

@@ -1,10 +1,11 @@
 import "./Field.css";
-import { ChevronDown, Search, X } from "lucide-preact";
+import { Search, X } from "lucide-preact";
 import type { ComponentChildren, ComponentProps } from "preact";
 import { useId } from "preact/hooks";
 import { isComposing } from "../lib/keys";
 import { cx } from "../lib/text";
 import { IconButton } from "./Button";
+import { ListBox } from "./ListBox";
 
 export interface FieldProps<T> {
   label: string;
@@ -92,32 +93,11 @@ export interface Option<T> {
 }
 
 export function Select<T extends string | number>(props: FieldProps<T> & { options: readonly Option<T>[] }) {
-  const { value, onChange, disabled } = props;
+  const { label, value, onChange, disabled } = props;
   // A stored value that is not on offer stays visible instead of passing for the first option.
   const known = props.options.some((option) => option.value === value);
   const options = known ? props.options : [...props.options, { value, label: String(value) }];
-  return (
-    <Field {...props}>
-      {(link) => (
-        <div class="input-box">
-          <select
-            class="input"
-            {...link}
-            disabled={disabled}
-            value={String(value)}
-            onChange={(event) => onChange(options[event.currentTarget.selectedIndex]?.value ?? value)}
-          >
-            {options.map((option) => (
-              <option key={option.value} value={String(option.value)}>
-                {option.label}
-              </option>
-            ))}
-          </select>
-          <ChevronDown class="input-mark" size={15} />
-        </div>
-      )}
-    </Field>
-  );
+  return <Field {...props}>{(link) => <ListBox {...link} {...{ label, options, value, onChange, disabled }} />}</Field>;
 }
 
 export function SearchBox(props: Pick<FieldProps<string>, "label" | "value" | "onChange"> & { class?: string }) {

@@ -36,7 +36,7 @@ export function ParsedField<T>(props: ParsedFieldProps<T>) {
             {...link}
             ref={invalidWith(invalid ? `${label}: ${expected}.` : "")}
             aria-invalid={invalid}
-            title={invalid ? expected : undefined}
+            data-tip={invalid ? expected : undefined}
             autocomplete="off"
             placeholder={placeholder}
             disabled={disabled}

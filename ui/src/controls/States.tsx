@@ -1,6 +1,7 @@
 import "./States.css";
-import { CircleAlert, CircleCheck, Info, type LucideIcon, SearchX, TriangleAlert } from "lucide-preact";
+import { CircleAlert, CircleCheck, Info, type LucideIcon, SearchX, TriangleAlert, WifiOff } from "lucide-preact";
 import type { ComponentChildren } from "preact";
+import { isConnectionFailure } from "../lib/network";
 import { Button, Spinner } from "./Button";
 
 /** One sentence, and one action as the child. Also for "offline" and "locked", each with its own icon. */
@@ -48,8 +49,9 @@ export function Loading({ text = "Đang tải…" }: { text?: string }) {
 const NOTICE_ICONS = { info: Info, good: CircleCheck, warning: TriangleAlert, danger: CircleAlert };
 
 /** A message in the flow of the page, such as a command's error beside the form that caused it. */
-export function Notice({ tone = "info", children }: { tone?: keyof typeof NOTICE_ICONS; children: ComponentChildren }) {
-  const Icon = NOTICE_ICONS[tone];
+export function Notice(props: { tone?: keyof typeof NOTICE_ICONS; icon?: LucideIcon; children: ComponentChildren }) {
+  const { tone = "info", children } = props;
+  const Icon = props.icon ?? NOTICE_ICONS[tone];
   return (
     <div class={`notice tone-${tone}`} role={tone === "danger" ? "alert" : "status"}>
       <Icon size={16} />
@@ -78,5 +80,26 @@ export function Progress({ label, value }: { label: string; value: number }) {
     <div class="progress" role="progressbar" aria-label={label} aria-valuenow={percent}>
       <span style={{ width: `${percent}%` }} />
     </div>
+  );
+}
+
+/** A command's own words, folded away until asked for. */
+export function Details({ children }: { children: string }) {
+  return (
+    <details class="details">
+      <summary>Chi tiết</summary>
+      <p class="selectable">{children}</p>
+    </details>
+  );
+}
+
+/** A command's error beside what asked for it. One that only says that no connection was made is said shortly. */
+export function FailureNotice({ error }: { error: string }) {
+  if (!isConnectionFailure(error)) return <Notice tone="danger">{error}</Notice>;
+  return (
+    <Notice tone="warning" icon={WifiOff}>
+      <strong>Không có mạng.</strong> Hãy thử lại khi máy đã kết nối.
+      <Details>{error}</Details>
+    </Notice>
   );
 }

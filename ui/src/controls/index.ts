@@ -9,6 +9,7 @@ export * from "./Dialog";
 export * from "./EventIcon";
 export * from "./Field";
 export * from "./Layer";
+export * from "./ListBox";
 export * from "./Loaded";
 export * from "./Menu";
 export * from "./MonthGrid";

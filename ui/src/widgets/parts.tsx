@@ -1,9 +1,11 @@
-import { CircleAlert, type LucideIcon } from "lucide-preact";
+import { CircleAlert, type LucideIcon, WifiOff } from "lucide-preact";
 import type { ComponentChildren } from "preact";
 import { openHubSection } from "../api/app";
 import type { Query } from "../api/hooks";
 import { Button } from "../controls/Button";
+import { Details } from "../controls/States";
 import { attempt } from "../controls/toast";
+import { isConnectionFailure } from "../lib/network";
 
 export const showInHub = (place: string) => attempt(openHubSection(place));
 
@@ -30,7 +32,7 @@ export function WidgetMessage({ icon: Icon, text, action, onAction, failed }: Me
   return (
     <div class="widget-message" role={failed ? "alert" : undefined}>
       <Icon />
-      <p title={text}>{text}</p>
+      <p data-tip={text}>{text}</p>
       <Button small onClick={() => onAction()}>
         {action}
       </Button>
@@ -41,5 +43,17 @@ export function WidgetMessage({ icon: Icon, text, action, onAction, failed }: Me
 /** What stands in for a query without data: its error, or nothing for the moment that it loads. */
 export function Unanswered({ query, icon = CircleAlert }: { query: Omit<Query<unknown>, "data">; icon?: LucideIcon }) {
   if (!query.error) return <p class="widget-message state-loading muted">Đang tải…</p>;
+  if (isConnectionFailure(query.error)) {
+    return (
+      <div class="widget-message" role="status">
+        <WifiOff />
+        <p>Không có mạng</p>
+        <Details>{query.error}</Details>
+        <Button small onClick={() => query.reload()}>
+          Thử lại
+        </Button>
+      </div>
+    );
+  }
   return <WidgetMessage failed icon={icon} text={query.error} action="Thử lại" onAction={query.reload} />;
 }

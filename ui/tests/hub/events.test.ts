@@ -2,7 +2,7 @@ import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import type { CalendarEvent } from "../../src/api/events";
-import { expectAccessible, expectText, screenshot } from "../support/inspect";
+import { choose, expectAccessible, expectText, screenshot } from "../support/inspect";
 import { anEvent } from "../support/records";
 import { button, day, dialog, field, goTo, openHub, save, storedEvents } from "./hub";
 
@@ -38,16 +38,16 @@ test("the editor reaches every field", async () => {
   await expectText(form, "02/06/2025 (nhuận) âm lịch");
   await form.getByRole("radio", { name: "Âm lịch" }).click();
   await expectText(form, "Thứ bảy, 26/07/2025 dương lịch");
-  expect(await field(form, "Tháng nhuận").inputValue()).toBe("on_leap");
+  expect(await field(form, "Tháng nhuận").innerText()).toBe("Chỉ tháng nhuận");
 
-  await field(form, "Lặp lại").selectOption("custom_matrix");
+  await choose(field(form, "Lặp lại"), "Tự chọn tháng, thứ, ngày");
   const chips = { "Trong các tháng": ["7", "1"], "Vào các thứ": ["CN"], "Vào các ngày": ["15"] };
   for (const [name, labels] of Object.entries(chips)) {
     for (const label of labels) await button(form.getByRole("group", { name }), label).click();
   }
-  await field(form, "Nhắc nhở").selectOption({ label: "Tùy chỉnh, nhắc nhiều lần…" });
-  await field(form, "Nhắc").selectOption("after");
-  await field(form, "Đơn vị").selectOption("hour");
+  await choose(field(form, "Nhắc nhở"), "Tùy chỉnh, nhắc nhiều lần…");
+  await choose(field(form, "Nhắc"), "Sau");
+  await choose(field(form, "Đơn vị"), "giờ");
   await form.getByRole("button", { name: /^Địa điểm/ }).click();
   const typed = {
     Giờ: "7h30",
@@ -62,7 +62,7 @@ test("the editor reaches every field", async () => {
     "Ghi chú": "<b>Mang hoa</b>",
   };
   for (const [label, text] of Object.entries(typed)) await field(form, label).fill(text);
-  await field(form, "Thêm từ danh bạ").selectOption({ label: "Lan" });
+  await choose(field(form, "Thêm từ danh bạ"), "Lan");
   await form.getByRole("switch", { name: "Khóa sự kiện" }).click();
   const file = join(app.scratchDir, "văn khấn.txt");
   await writeFile(file, "Nam mô");

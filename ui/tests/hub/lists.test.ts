@@ -1,6 +1,6 @@
 import { join } from "node:path";
 import { expect, test } from "vitest";
-import { expectAccessible, expectText, screenshot } from "../support/inspect";
+import { choose, expectAccessible, expectText, screenshot } from "../support/inspect";
 import { button, day, dialog, field, goTo, openHub, save } from "./hub";
 
 test("good days come with their reasons, and dates convert both ways", async () => {
@@ -51,7 +51,7 @@ test("a lunar holiday of one's own shows on the calendar", async () => {
   await button(page, "Thêm ngày lễ").click();
   const form = dialog(page, "Ngày lễ mới");
   await field(form, "Tên ngày lễ").fill("Hội làng");
-  await field(form, "Theo").selectOption("lunar");
+  await choose(field(form, "Theo"), "Âm lịch");
   await field(form, "Ngày/tháng").fill("30/2");
   await screenshot(page, "hub-holiday-editor");
   await save(form);
@@ -66,7 +66,7 @@ test("a quotation is added and switched off", async () => {
   await button(page, "Thêm danh ngôn").click();
   const form = dialog(page, "Danh ngôn mới");
   await field(form, "Nội dung").fill("Well begun");
-  await field(form, "Ngôn ngữ").selectOption("en");
+  await choose(field(form, "Ngôn ngữ"), "Tiếng Anh");
   await save(form);
   await page.getByRole("switch", { name: "Bật: Well begun", exact: true }).click();
   await expect

@@ -1,5 +1,5 @@
 import { addDays, isoOf } from "../../src/lib/dates";
-import { type StandInRequest, standIn } from "./servers";
+import { REFUSE, type StandInRequest, standIn } from "./servers";
 
 const HOSTS = ["api.open-meteo.com", "geocoding-api.open-meteo.com", "query1.finance.yahoo.com"];
 
@@ -35,10 +35,10 @@ function answer({ url }: StandInRequest) {
   return { chart: { result: [{ meta: { shortName, regularMarketPrice, chartPreviousClose, currency } }] } };
 }
 
-/** The weather, place and stock services, which a test can take off line. */
+/** The weather, place and stock services, which a test can make fail, or not answer at all. */
 export async function startFeeds() {
-  const feeds = { online: true, reroute: {} };
-  const origin = await standIn((request) => (feeds.online ? answer(request) : 503));
+  const feeds = { online: true, refusing: false, reroute: {} };
+  const origin = await standIn((request) => (feeds.refusing ? REFUSE : feeds.online ? answer(request) : 503));
   feeds.reroute = Object.fromEntries(HOSTS.map((host) => [`https://${host}`, origin]));
   return feeds;
 }

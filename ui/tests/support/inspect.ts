@@ -9,7 +9,16 @@ export async function expectText(locator: Locator, text: string | RegExp) {
   await (typeof text === "string" ? shown.toContain(text) : shown.toMatch(text));
 }
 
-/** Fails on every serious or critical finding of axe-core. */
+/** Chooses an option of one of our list boxes, named by its label, as a user does with the mouse. */
+export async function choose(listBox: Locator, option: string) {
+  await listBox.click();
+  await listBox.page().getByRole("listbox").getByRole("option", { name: option, exact: true }).click();
+}
+
+/**
+ * Fails on every serious or critical finding of axe-core, and on a title that repeats the element's name: the system
+ * draws a title as its own tooltip, unlike the theme and over the next control.
+ */
 export async function expectAccessible(page: Page) {
   if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axe.source);
   const findings = await page.evaluate(async () => {
@@ -19,6 +28,13 @@ export async function expectAccessible(page: Page) {
       .flatMap(({ id, nodes }) => nodes.map((node) => `${id}: ${node.html}\n${node.failureSummary}`));
   });
   expect(findings).toEqual([]);
+  const repeated = await page.evaluate(() =>
+    [...document.querySelectorAll<HTMLElement>("[title]")]
+      // biome-ignore lint/performance/useDomNodeTextContent: the text that is drawn is what a title would repeat.
+      .filter((element) => [element.innerText, element.ariaLabel].some((name) => name?.trim() === element.title.trim()))
+      .map((element) => element.outerHTML.slice(0, 160)),
+  );
+  expect(repeated).toEqual([]);
 }
 
 /** Keeps a picture of the page, with its transparency, when ORVANE_SCREENSHOTS names a folder. */

@@ -72,14 +72,18 @@ export interface StandInRequest {
   body: string;
 }
 
+/** What an answer returns to drop the connection unanswered, as a network that is down does. */
+export const REFUSE = Symbol("refuse");
+
 /**
  * Stands in for an outside service; give its origin to `startApp({ reroute })`.
- * `answer` returns a status number, a Buffer, or any other value to be sent as JSON.
+ * `answer` returns a status number, a Buffer, `REFUSE`, or any other value to be sent as JSON.
  */
 export function standIn(answer: (request: StandInRequest) => unknown): Promise<string> {
   return serve(async (request, response) => {
     const reply = await answer({ method: request.method ?? "GET", url: urlOf(request), body: await text(request) });
-    if (typeof reply === "number") response.writeHead(reply).end();
+    if (reply === REFUSE) request.socket.destroy();
+    else if (typeof reply === "number") response.writeHead(reply).end();
     else if (Buffer.isBuffer(reply)) response.end(reply);
     else response.setHeader("content-type", "application/json").end(JSON.stringify(reply));
   });

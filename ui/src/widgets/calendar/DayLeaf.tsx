@@ -15,11 +15,16 @@ function Solar({ day }: { day: Day }) {
   const names = holidays.map((holiday) => holiday.name).join(" · ");
   return (
     <div class={cx("leaf-solar", (day.dayOff || info.day_of_week === 0) && "leaf-day-off")}>
-      <button type="button" class="leaf-number" title="Xem ngày này" onClick={() => showInHub(`home?date=${day.date}`)}>
+      <button
+        type="button"
+        class="leaf-number"
+        data-tip="Xem ngày này"
+        onClick={() => showInHub(`home?date=${day.date}`)}
+      >
         {info.solar_day}
       </button>
       <p class="leaf-weekday">{info.day_of_week_vi}</p>
-      <p class={cx("leaf-occasion ellipsis", !names && "muted")} title={names}>
+      <p class={cx("leaf-occasion ellipsis", !names && "muted")} data-tip={names}>
         {names || `Tuần ${info.week_of_year}`}
       </p>
     </div>
@@ -31,7 +36,7 @@ function Works({ name, works, tone }: { name: string; works: string[]; tone: str
   return (
     <div class="leaf-works">
       <b class={`tone-${tone}`}>{name}</b>
-      <p class="clamp" title={text}>
+      <p class="clamp" data-tip={text}>
         {text}
       </p>
     </div>
@@ -57,7 +62,7 @@ function Almanac({ info }: { info: LunarDayInfo }) {
           </div>
         ))}
       </dl>
-      <p class="leaf-facts ellipsis" title={info.ngu_hanh_nap_am}>
+      <p class="leaf-facts ellipsis" data-tip={info.ngu_hanh_nap_am}>
         {details(`Tiết ${info.tiet_khi}`, info.truc_name, info.ngu_hanh_nap_am.replace(/ \(.*/, ""))}
       </p>
       <section aria-label="Giờ hoàng đạo">

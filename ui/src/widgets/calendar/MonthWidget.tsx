@@ -37,7 +37,7 @@ export function MonthWidget() {
             onOpen={(day) => showInHub(`home?date=${day}`)}
           />
           <footer>
-            <p class="grow ellipsis" title={caption}>
+            <p class="grow ellipsis" data-tip={caption}>
               {caption}
             </p>
             {date !== today() && <IconButton icon={RotateCcw} label="Về hôm nay" onClick={() => choose(today())} />}

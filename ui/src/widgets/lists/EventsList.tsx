@@ -31,7 +31,7 @@ function EventRow({ event }: { event: EventOccurrence }) {
           void attempt(toggleOccurrenceDone(event_id, occurrence_date, !is_done));
         }}
       />
-      <button type="button" title={title} onClick={() => showInHub(`home?date=${occurrence_date}`)}>
+      <button type="button" data-tip={title} onClick={() => showInHub(`home?date=${occurrence_date}`)}>
         <b class="ellipsis">{title}</b>
         <small class="ellipsis">
           {details(whenLabel(event, today()), event.calendar_type === "lunar" && event.lunar_label, event.location)}

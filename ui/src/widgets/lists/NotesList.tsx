@@ -27,7 +27,7 @@ function NoteRow({ note }: { note: StickyNote }) {
       >
         <Icon />
       </span>
-      <button type="button" title="Mở trên màn hình" onClick={() => attempt(openNoteWindow(note.id))}>
+      <button type="button" data-tip="Mở trên màn hình" onClick={() => attempt(openNoteWindow(note.id))}>
         <b class="ellipsis">{titleOf(note)}</b>
         <small class="ellipsis">{summaryOf(note)}</small>
       </button>

@@ -49,7 +49,7 @@ function Traffic({ name, down, up }: { name: string; down: Rate; up: Rate }) {
     <div class="traffic">
       <span>{name}</span>
       {[down, up].map(([direction, bytes], index) => (
-        <p key={direction} class="mono" title={direction}>
+        <p key={direction} class="mono" data-tip={direction}>
           {index === 0 ? <ArrowDown /> : <ArrowUp />}
           {formatRate(bytes)}
         </p>

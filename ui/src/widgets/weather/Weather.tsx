@@ -55,7 +55,7 @@ function WeatherReport({ report, staleFor }: { report: Report; staleFor?: number
           {staleFor === undefined ? (
             <p class="ellipsis muted">{details(`Cảm giác ${report.feels_like}°`, `Ẩm ${report.humidity}%`)}</p>
           ) : (
-            <p class="ellipsis weather-stale" title="Không kết nối được; đây là bản tin đã lưu">
+            <p class="ellipsis weather-stale" data-tip="Không kết nối được; đây là bản tin đã lưu">
               <WifiOff /> Tin cũ, {describeAge(staleFor)}
             </p>
           )}
@@ -63,7 +63,7 @@ function WeatherReport({ report, staleFor }: { report: Report; staleFor?: number
       </div>
       <ol class="weather-days" aria-label="Dự báo">
         {report.daily.map((day) => (
-          <li key={day.weekday} title={details(day.description, `khả năng mưa ${day.precip_prob}%`)}>
+          <li key={day.weekday} data-tip={details(day.description, `khả năng mưa ${day.precip_prob}%`)}>
             {day.weekday}
             <WeatherIcon code={day.weather_code} />
             <p>

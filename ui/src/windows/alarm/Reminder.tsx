@@ -38,12 +38,12 @@ export function Reminder({ reminder }: { reminder: AlarmPayload }) {
         <div class="alarm-event" role="alert">
           <EventIcon iconKey={reminder.icon_key} color={reminder.color} size={44} />
           <div class="grow">
-            <h1 title={title}>{title}</h1>
+            <h1 data-tip={title}>{title}</h1>
             <p class="row muted">
               <Clock size={13} /> {whenLabel({ ...reminder, is_all_day: false }, today())}
             </p>
             {location && (
-              <p class="row muted" title={location}>
+              <p class="row muted" data-tip={location}>
                 <MapPin size={13} /> <span class="ellipsis">{location}</span>
               </p>
             )}
@@ -53,7 +53,7 @@ export function Reminder({ reminder }: { reminder: AlarmPayload }) {
           <button
             type="button"
             class="alarm-join row"
-            title={meeting_url}
+            data-tip={meeting_url}
             onClick={() => attempt(openExternalUrl(meeting_url))}
           >
             <Video size={15} />

@@ -12,7 +12,8 @@ export function Sidebar({ current }: { current?: string }) {
             <button
               key={id}
               type="button"
-              title={label}
+              data-tip={label}
+              aria-label={label}
               aria-current={id === current ? "page" : undefined}
               tabIndex={id === current ? 0 : -1}
               onClick={() => navigate(id)}

@@ -67,7 +67,7 @@ export function WidgetMenu({ config, onClose }: { config: WidgetConfig; onClose:
             role={role}
             aria-checked={checked}
             aria-label={label}
-            title={label}
+            data-tip={label}
             onClick={() => {
               onClose();
               onSelect();

@@ -18,7 +18,7 @@ export function EventMarks({ event }: { event: Marked }) {
         </Badge>
       )}
       {marks.map(({ Icon, label }) => (
-        <span key={label} class="row" role="img" aria-label={label} title={label}>
+        <span key={label} class="row" role="img" aria-label={label} data-tip={label}>
           <Icon size={14} />
         </span>
       ))}

@@ -37,7 +37,7 @@ export function OccurrenceRow({ occurrence, compact }: { occurrence: EventOccurr
         class="done-mark"
         aria-checked={is_done}
         aria-label={`Đã xong: ${title}`}
-        title={is_done ? "Bỏ đánh dấu đã xong" : "Đánh dấu đã xong"}
+        data-tip={is_done ? "Bỏ đánh dấu đã xong" : "Đánh dấu đã xong"}
         onClick={() => attempt(toggleOccurrenceDone(event_id, occurrence_date, !is_done))}
       >
         <Check size={13} strokeWidth={3} />

@@ -31,7 +31,7 @@ function GoodDay({ day, plan }: { day: AuspiciousDay; plan: string }) {
       <button
         type="button"
         class="good-day-leaf"
-        title={`Xem ngày ${formatDate(date)} trên lịch`}
+        data-tip={`Xem ngày ${formatDate(date)} trên lịch`}
         onClick={() => navigate(`home?date=${date}`)}
       >
         <b>{splitIso(date).day}</b>

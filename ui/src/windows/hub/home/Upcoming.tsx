@@ -38,7 +38,7 @@ export function Upcoming({ onSelect }: { onSelect: (date: string) => void }) {
       <ul>
         {items?.map(({ date, title, color, event }) => (
           <li>
-            <button type="button" class="card" title={title} onClick={() => onSelect(date)}>
+            <button type="button" class="card" data-tip={title} onClick={() => onSelect(date)}>
               {event ? <EventIcon iconKey={event.icon_key} color={color} /> : <HolidayIcon color={color} />}
               <span class="list-row-text">
                 <span class="list-row-title ellipsis">{title}</span>

@@ -47,7 +47,7 @@ export function NoteCard({ note, onEdit }: { note: StickyNote; onEdit: () => voi
           {note.tags.map((tag) => `#${tag}`).join(" ") || formatTimestamp(note.updated_at).split(" ")[0]}
         </p>
         {note.attachments.length > 0 && (
-          <span title={`${note.attachments.length} tệp đính kèm`}>
+          <span data-tip={`${note.attachments.length} tệp đính kèm`}>
             <Paperclip size={12} /> {note.attachments.length}
           </span>
         )}

@@ -112,7 +112,7 @@ export function Quotations() {
               {(quotation) => (
                 <ListRow
                   title={
-                    <span lang={quotation.lang} title={quotation.content}>
+                    <span lang={quotation.lang} data-tip={quotation.content}>
                       {quotation.content}
                     </span>
                   }

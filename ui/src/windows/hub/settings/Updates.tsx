@@ -2,7 +2,7 @@ import { Download, RefreshCw } from "lucide-preact";
 import { useState } from "preact/hooks";
 import { checkAppUpdates, getAppVersion, openExternalUrl, type UpdateCheckResult } from "../../../api/app";
 import { useAction, useQuery } from "../../../api/hooks";
-import { attempt, Button, Card, Notice } from "../../../controls";
+import { attempt, Button, Card, FailureNotice, Notice } from "../../../controls";
 import { settings } from "../../../theme/settings";
 
 function Outcome({ result }: { result: UpdateCheckResult }) {
@@ -46,7 +46,7 @@ export function Updates() {
       <Button busy={busy} onClick={() => run(check)}>
         Kiểm tra cập nhật
       </Button>
-      {error && <Notice tone="danger">{error}</Notice>}
+      {error && <FailureNotice error={error} />}
       {result && <Outcome result={result} />}
     </Card>
   );

@@ -16,7 +16,7 @@ export function CalendarChoice({ entries }: { entries: GoogleCalendarEntry[] }) 
       {choices.map(({ id, name, color, readOnly, missing }) => {
         const isOnlyOne = selected.length === 1 && selected[0] === id;
         return (
-          <label key={id} class="row" title={isOnlyOne ? "Cần chọn ít nhất một lịch" : undefined}>
+          <label key={id} class="row" data-tip={isOnlyOne ? "Cần chọn ít nhất một lịch" : undefined}>
             <input
               type="checkbox"
               class="tick"

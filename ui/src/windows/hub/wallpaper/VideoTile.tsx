@@ -1,6 +1,6 @@
-import { Check, Download, Play, Trash2, TriangleAlert } from "lucide-preact";
+import { Check, Download, Play, Trash2, TriangleAlert, WifiOff } from "lucide-preact";
 import type { LiveWallpaperCatalogItem } from "../../../api/wallpaper";
-import { IconButton, Progress, Spinner } from "../../../controls";
+import { Details, IconButton, Progress, Spinner } from "../../../controls";
 import { Thumbnail } from "./Thumbnail";
 import type { Library } from "./useLibrary";
 
@@ -22,6 +22,17 @@ function Caption({ item, library }: Omit<Props, "active">) {
       </p>
     );
   }
+  const unreached = library.unreached[item.id];
+  if (unreached) {
+    return (
+      <div class="wallpaper-unreached small">
+        <p class="row">
+          <WifiOff size={13} /> Không có mạng
+        </p>
+        <Details>{unreached}</Details>
+      </div>
+    );
+  }
   const size = item.size_bytes > 0 && megabytes(item.size_bytes / 2 ** 20);
   const facts = item.is_custom ? [size] : [item.is_downloaded && "Đã tải", item.badge, size];
   return <p class="muted small ellipsis">{facts.filter(Boolean).join(" · ")}</p>;
@@ -34,7 +45,7 @@ export function VideoTile({ item, library, active }: Props) {
       <button
         type="button"
         class="wallpaper-pick"
-        title={`${item.title}\n${item.subtitle}`}
+        data-tip={`${item.title}\n${item.subtitle}`}
         aria-label={`Đặt làm hình nền: ${item.title}`}
         aria-current={active}
         aria-busy={busy}

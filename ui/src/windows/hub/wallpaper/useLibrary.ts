@@ -1,6 +1,7 @@
 import { signal } from "@preact/signals";
 import { useEffect, useState } from "preact/hooks";
 import { useAction, useEvent, useQuery } from "../../../api/hooks";
+import { errorText } from "../../../api/host";
 import {
   addDroppedLiveWallpapers,
   applyLiveWallpaper,
@@ -11,7 +12,8 @@ import {
   type LiveWallpaperDownloadProgress,
   pickLocalVideoWallpaper,
 } from "../../../api/wallpaper";
-import { attempt, confirm } from "../../../controls";
+import { attempt, confirm, toastError } from "../../../controls";
+import { isConnectionFailure } from "../../../lib/network";
 import { useThumbnails } from "./useThumbnails";
 
 /** By id; null until a download has reported. Outside the section, since a download outlasts a visit to it. */
@@ -37,6 +39,8 @@ function askBeforeDeleting({ title, is_custom }: Item) {
 export function useLibrary(onCacheChanged: () => void) {
   const query = useQuery(getLiveWallpaperCatalog);
   const [items, setItems] = useState<Item[]>();
+  // By id, the words of a download that found no connection: the tile says so in place of a toast.
+  const [unreached, setUnreached] = useState<Record<string, string>>({});
   const picker = useAction();
   useEffect(() => setItems(query.data), [query.data]);
 
@@ -58,7 +62,15 @@ export function useLibrary(onCacheChanged: () => void) {
   async function prepare(id: string, work: (id: string) => Promise<unknown>) {
     if (id in underWay.value) return;
     underWay.value = { ...underWay.value, [id]: null };
-    if (await attempt(work(id))) change(id, { is_downloaded: true });
+    setUnreached(({ [id]: _tried, ...others }) => others);
+    try {
+      await work(id);
+      change(id, { is_downloaded: true });
+    } catch (error) {
+      const text = errorText(error);
+      if (isConnectionFailure(text)) setUnreached((all) => ({ ...all, [id]: text }));
+      else toastError(error);
+    }
     const { [id]: _done, ...others } = underWay.value;
     underWay.value = others;
     onCacheChanged();
@@ -74,6 +86,7 @@ export function useLibrary(onCacheChanged: () => void) {
     query: { ...query, data: items },
     items,
     unplayable,
+    unreached,
     underWay: underWay.value,
     picking: picker.busy,
     pick: () => picker.run(() => attempt(pickLocalVideoWallpaper().then((item) => item && add([item])))),

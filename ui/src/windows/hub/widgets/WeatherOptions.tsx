@@ -2,7 +2,7 @@ import { MapPin } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
 import { type GeoPlace, searchWeatherCities } from "../../../api/feeds";
 import { useQuery } from "../../../api/hooks";
-import { FieldGroup, Notice, SearchBox, Segmented } from "../../../controls";
+import { FailureNotice, FieldGroup, SearchBox, Segmented } from "../../../controls";
 import { details } from "../../../lib/text";
 import { WEATHER_OPTIONS } from "../../../widgets/options";
 import { bindOptions, type OptionFormProps } from "./bindOptions";
@@ -19,7 +19,7 @@ function Places({ name, onChoose }: { name: string; onChoose: (place: GeoPlace) 
   const { data = [], error, loading } = useQuery(() => searchWeatherCities(settled), [settled]);
 
   if (loading || settled !== name) return <p class="muted small">Đang tìm…</p>;
-  if (error) return <Notice tone="danger">{error}</Notice>;
+  if (error) return <FailureNotice error={error} />;
   if (data.length === 0) return <p class="muted small">Không tìm thấy nơi nào tên “{name}”.</p>;
   return (
     <ul class="places" aria-label="Địa điểm tìm được">

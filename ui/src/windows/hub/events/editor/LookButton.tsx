@@ -13,7 +13,7 @@ export function LookButton({ draft, bind }: Draft<CalendarEvent>) {
         type="button"
         class="event-look"
         aria-label={LABEL}
-        title={LABEL}
+        data-tip={LABEL}
         aria-haspopup="dialog"
         onClick={(e) => setAnchor(e.currentTarget)}
       >

@@ -1,0 +1,91 @@
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import { startApp } from "./support/app";
+import { addNote, openNote, openWidget, storedWidget } from "./support/desktop";
+import { expectAccessible, screenshot } from "./support/inspect";
+
+/** The lowest contrast of the widget's text against what backs each letter, whatever lies behind the widget. */
+const lowestTextContrast = (page: Page) =>
+  page.evaluate(() => {
+    const channels = (color: string) => (color.match(/[\d.]+/g) ?? []).map(Number);
+    const linear = (value: number) =>
+      value / 255 <= 0.03928 ? value / 255 / 12.92 : ((value / 255 + 0.055) / 1.055) ** 2.4;
+    const luminance = ([r = 0, g = 0, b = 0]: number[]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    let lowest = { ratio: Infinity, text: "" };
+    for (const element of document.querySelectorAll<HTMLElement>(".widget-face *")) {
+      if (![...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim()))
+        continue;
+      const { width, height } = element.getBoundingClientRect();
+      if (width <= 1 || height <= 1) continue;
+      const style = getComputedStyle(element);
+      // Text on a solid colour of its own, such as today's mark, is read against that; all else against its rim.
+      let solid: number[] | undefined;
+      for (let box: Element | null = element; box && !solid && box.matches(".widget-face *"); box = box.parentElement) {
+        const fill = channels(getComputedStyle(box).backgroundColor);
+        if (fill.length === 3) solid = fill;
+      }
+      const rim = solid ?? channels(/^rgba?\([^)]*\)/.exec(style.textShadow)?.[0] ?? "rgba(0, 0, 0, 0)");
+      const [r = 0, g = 0, b = 0, alpha = 1] = channels(style.color);
+      const text = [r, g, b].map((value, index) => value * alpha + (rim[index] ?? 0) * (1 - alpha));
+      const [light, dark] = [luminance(text), luminance(rim)].sort((x, y) => y - x) as [number, number];
+      const ratio = (rim[3] ?? 1) < 1 ? 1 : (light + 0.05) / (dark + 0.05);
+      if (ratio < lowest.ratio) lowest = { ratio, text: element.textContent ?? "" };
+    }
+    return lowest;
+  });
+
+test.each(["midnight", "pearl"])("a faint widget's text keeps its contrast over any wallpaper in %s", async (theme) => {
+  const app = await startApp({ settings: { theme_preset: theme, render_mode: "full" } });
+  for (const id of ["calendar-month", "datetime"]) {
+    await app.call("update_widget", { config: { ...(await storedWidget(app, id)), opacity: 0.1 } });
+    const page = await openWidget(app, id);
+    await page.getByRole("main").getByText(/\d/).first().waitFor();
+    const lowest = await lowestTextContrast(page);
+    expect(lowest.ratio, `${id}: ${lowest.text}`).toBeGreaterThanOrEqual(4.5);
+    await screenshot(page, `widget-${id}-${theme}-faint`);
+  }
+});
+
+test("the quick menu's widget switches differ by more than colour in the graphite theme", async () => {
+  const app = await startApp({ settings: { theme_preset: "graphite", render_mode: "full" } });
+  const page = await app.open("tray-menu", { width: 276, height: 384 });
+  const switches = page.getByRole("group", { name: "Widget" });
+  await switches.getByRole("button", { pressed: true }).first().waitFor();
+  const mark = (pressed: boolean) =>
+    switches
+      .getByRole("button", { pressed })
+      .first()
+      .evaluate((button) => {
+        const bar = getComputedStyle(button, "::after");
+        return {
+          bar: bar.content !== "none" && Number.parseFloat(bar.width) > 0,
+          ring: getComputedStyle(button).boxShadow,
+        };
+      });
+  const [on, off] = [await mark(true), await mark(false)];
+  expect(on.bar).toBe(true);
+  expect(off.bar).toBe(false);
+  expect(on.ring).not.toBe(off.ring);
+  await expectAccessible(page);
+  await screenshot(page, "tray-menu-graphite");
+});
+
+test("a see-through dark note hides the text of the window behind its own", async () => {
+  const app = await startApp({ settings: { render_mode: "full" } });
+  const note = await addNote(app, { content: "Mua hoa", back_color: "#0f172a", fore_color: "#f8fafc", opacity: 0.9 });
+  const page = await openNote(app, note.id);
+  const text = page.locator("textarea");
+  await text.waitFor();
+  // What is left of the window behind, through every coat under the text.
+  const through = await text.evaluate((element) => {
+    let left = 1;
+    for (let box: Element | null = element; box; box = box.parentElement) {
+      const [, , , alpha = 1] = (getComputedStyle(box).backgroundColor.match(/[\d.]+/g) ?? []).map(Number);
+      if (getComputedStyle(box).backgroundColor !== "rgba(0, 0, 0, 0)") left *= 1 - alpha;
+    }
+    return left;
+  });
+  expect(through).toBeLessThan(0.02);
+  expect(await text.evaluate((element) => getComputedStyle(element).textShadow)).not.toBe("none");
+  await screenshot(page, "note-dark-see-through");
+});
