@@ -107,6 +107,23 @@ test("the editor reaches every field", async () => {
   ]);
 });
 
+test("a leap rule that the user chose stays, whatever recurrence is chosen after it", async () => {
+  const { app, page } = await openHub();
+  app.broadcast("hub-navigate", "events?date=2025-03-12");
+  const form = dialog(page, "Sự kiện mới");
+  await field(form, "Tên sự kiện").fill("Cúng rằm");
+  await form.getByRole("radio", { name: "Âm lịch" }).click();
+  await field(form, "Tháng nhuận").selectOption({ label: "Cả tháng thường và tháng nhuận" });
+  for (const kind of ["yearly", "once", "monthly", "yearly"]) {
+    await field(form, "Lặp lại").selectOption(kind);
+    expect(await field(form, "Tháng nhuận").inputValue(), kind).toBe("both");
+  }
+  await save(form);
+  expect(await storedEvents(app)).toMatchObject([
+    { calendar_type: "lunar", recurrence_type: "yearly", leap_rule: "both" },
+  ]);
+});
+
 test("a draft survives bad input, Esc and the tray icon, and a Google link survives the draft", async () => {
   const { app, page } = await openHub();
   const event = await app.call<CalendarEvent>("save_event", {
