@@ -75,6 +75,12 @@ test("the global widget options open with what a new widget has, not with one wi
   expect(await page.getByRole("slider", { name: "Độ đậm của nền" }).inputValue()).toBe("0.62");
 });
 
+test("the start-up switch names Windows where the core runs on it", async () => {
+  const { page } = await openHub();
+  await goTo(page, "Cài đặt");
+  await page.getByRole("switch", { name: "Khởi động cùng Windows" }).waitFor();
+});
+
 test("the update check shows the server's failure, then the new version", async () => {
   let reply: unknown = 503;
   const { app, page } = await openHub({ reroute: { [UPDATES]: await standIn(() => reply) } });
