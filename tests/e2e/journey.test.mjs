@@ -109,7 +109,7 @@ test("from the first start to the second", async (t) => {
   await until("every reminder to be snoozed", async () => {
     await popup.press("Nhắc lại sau…");
     await popup.press("5 phút");
-    return until("the popup to go", () => !shownWindows().alarm_popup, 5);
+    return until("the popup to go", () => !shownWindows().alarm_popup, 10); // after its confirmation
   });
 
   const everyWidget = (await hub.call("list_widgets")).map((widget) => widget.widget_id);
@@ -120,6 +120,9 @@ test("from the first start to the second", async (t) => {
   }
   screenshot("journey-widgets");
   await hub.call("apply_widget_pack", { enabledIds: ["calendar-month"] });
+
+  await hub.press("Cài đặt");
+  await hub.shows("Khởi động cùng máy tính");
 
   await hub.press("Dữ liệu");
   await hub.press("Xuất tệp .json");
