@@ -64,7 +64,7 @@ test("the global widget options apply when asked, and not again with every later
 });
 
 test("the global widget options open with what a new widget has, not with one widget's own", async () => {
-  const { app, page } = await openHub({}, async (app) => {
+  const { page } = await openHub({}, async (app) => {
     const [first] = await app.call<WidgetConfig[]>("list_widgets");
     await app.call("update_widget", { config: { ...first, z_mode: "topmost", locked: true, opacity: 0.9 } });
   });
