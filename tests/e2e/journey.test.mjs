@@ -2,7 +2,16 @@
 import assert from "node:assert/strict";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import test from "node:test";
-import { chooseInDialog, hidden, screenshot, shown, shownWindows, startDesktop } from "./support/desktop.mjs";
+import {
+  chooseInDialog,
+  hidden,
+  placeOf,
+  screenshot,
+  shown,
+  shownWindows,
+  startDesktop,
+  xdotool,
+} from "./support/desktop.mjs";
 import { newHome, startAutomated, startBuilt } from "./support/program.mjs";
 import { until, untilEqual } from "./support/wait.mjs";
 
@@ -16,6 +25,46 @@ function noteOpenedLinks(home) {
   writeFileSync(`${applications}/browser.desktop`, `[Desktop Entry]\nType=Application\nName=b\nExec=${home}/browser %u\n`);
   writeFileSync(`${applications}/mimeapps.list`, "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
   return () => until("a link", () => new URL(readFileSync(`${home}/link`, "utf8")));
+}
+
+/** Whether the last line of the day's almanac is in sight and not covered. */
+function lastLineShown() {
+  const box = document.querySelector("[aria-label='Chi tiết ngày']");
+  const line = [...box.querySelectorAll("section:last-child p")].at(-1);
+  const { left, top, bottom, width } = line.getBoundingClientRect();
+  const shown = box.getBoundingClientRect();
+  return top >= shown.top && bottom <= shown.bottom && document.elementFromPoint(left + width / 2, top + 2) === line;
+}
+
+/** In the smallest hub the wheel and End take the day's almanac to its end, and no part of it is cut. */
+async function seeTheWholeAlmanac(hub, id) {
+  const [left, top] = placeOf(id);
+  xdotool("windowsize", "--sync", id, 920, 620);
+  await until("the smallest hub", () => hub.evaluate(() => innerWidth === 920 && innerHeight === 620));
+  const [x, y] = await hub.evaluate(() => {
+    const { left, top, width, height } = document.querySelector("[aria-label='Chi tiết ngày']").getBoundingClientRect();
+    return [left + width / 2, top + height / 2].map(Math.round);
+  });
+  assert.equal(await hub.evaluate(lastLineShown), false);
+  xdotool("mousemove", left + x, top + y);
+  await until("the end of the almanac", () => xdotool("click", 5) || hub.evaluate(lastLineShown), 20);
+  screenshot("journey-almanac");
+  const cut = () =>
+    hub.evaluate(() =>
+      [...document.querySelectorAll("[aria-label='Chi tiết ngày'] > section")]
+        .filter((section) => section.scrollHeight > section.clientHeight + 1)
+        .map((section) => section.firstElementChild.textContent),
+    );
+  assert.deepEqual(await cut(), []);
+
+  await hub.call("plugin:window/focus");
+  await hub.evaluate(() => document.querySelector("[aria-label='Chi tiết ngày']").focus());
+  xdotool("key", "Home");
+  const atTop = () => hub.evaluate(() => document.querySelector("[aria-label='Chi tiết ngày']").scrollTop === 0);
+  await until("the top of the almanac", atTop, 10);
+  xdotool("key", "End");
+  await until("the end of the almanac by its key", () => hub.evaluate(lastLineShown), 10);
+  xdotool("windowsize", "--sync", id, 1220, 790);
 }
 
 test("from the first start to the second", async (t) => {
@@ -33,6 +82,7 @@ test("from the first start to the second", async (t) => {
   };
 
   await hub.press("Bắt đầu");
+  await seeTheWholeAlmanac(hub, await shown("hub"));
   await addQuickly("Giỗ ông 15/7 âm lịch nhắc trước 2 ngày");
   const [anniversary] = await hub.call("list_events");
   assert.deepEqual([anniversary.calendar_type, anniversary.alert_value, anniversary.alert_unit], ["lunar", 2, "day"]);
@@ -59,7 +109,7 @@ test("from the first start to the second", async (t) => {
   await until("every reminder to be snoozed", async () => {
     await popup.press("Nhắc lại sau…");
     await popup.press("5 phút");
-    return until("the popup to go", () => !shownWindows().alarm_popup, 5);
+    return until("the popup to go", () => !shownWindows().alarm_popup, 10); // after its confirmation
   });
 
   const everyWidget = (await hub.call("list_widgets")).map((widget) => widget.widget_id);
@@ -70,6 +120,9 @@ test("from the first start to the second", async (t) => {
   }
   screenshot("journey-widgets");
   await hub.call("apply_widget_pack", { enabledIds: ["calendar-month"] });
+
+  await hub.press("Cài đặt");
+  await hub.shows("Khởi động cùng máy tính");
 
   await hub.press("Dữ liệu");
   await hub.press("Xuất tệp .json");

@@ -107,3 +107,12 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
   await page.getByRole("switch", { name: "Tự động sao lưu mỗi ngày" }).click();
   await expect.poll(() => app.call("get_settings")).toMatchObject({ auto_backup_enabled: true, backup_folder: folder });
 });
+
+test.each([
+  ["Xuất tệp .json", "Tệp sao lưu đầy đủ"],
+  ["Xuất tệp .ics", "Tệp lịch"],
+])("%s says that the file is saved", async (name, where) => {
+  const page = await openHubAt(await startApp(), "data");
+  const saved = await download(page, name);
+  await expectText(card(page, where), `Đã lưu “${saved.name}”.`);
+});

@@ -37,7 +37,12 @@ test("queued and broadcast reminders show once each, and the popup hides after t
 
   await page.getByRole("button", { name: "Nhắc lại sau" }).click();
   await screenshot(page, "alarm-snooze");
+  const inTenMinutes = () => `Đã hoãn đến ${timeOf(new Date(Date.now() + 10 * 60_000))}`;
+  const earliest = inTenMinutes();
   await page.getByRole("menuitem", { name: "10 phút" }).click();
+  const said = await page.getByText(/^Đã hoãn đến/).innerText();
+  expect([earliest, inTenMinutes()]).toContain(said);
+  expect(hides()).toBe(0);
   await expect.poll(hides).toBeGreaterThan(0);
   expect(app.callsOf(page, "snooze_alarm")).toMatchObject([{ minutes: 10, payload: { event_id: "test" } }]);
 

@@ -162,7 +162,16 @@ test("options and the still rotation are saved without undoing what changed mean
   const folder = join(app.scratchDir, "ảnh");
   await mkdir(folder);
   await page.getByRole("radio", { name: "Ảnh nền tĩnh" }).click();
-  await page.getByLabel("Thư mục ảnh").fill(`"${folder}"`);
+  const chooseFolder = async (path: string) => {
+    await button(page, "Đổi thư mục").click();
+    await page.getByRole("dialog").getByLabel("Đường dẫn").fill(path);
+    await page.keyboard.press("Enter");
+  };
+  await chooseFolder("ảnh");
+  await expectText(page.getByRole("dialog").getByRole("alert"), "Hãy nhập đường dẫn đầy đủ");
+  await page.keyboard.press("Escape");
+  await chooseFolder(`"${folder}"`);
+  await expectText(page.getByRole("main"), folder);
   await page.getByRole("switch", { name: "Tự đổi ảnh" }).click();
   await button(page, "Đổi ảnh ngay").click();
   await expectText(page.getByRole("alert"), "Không tìm thấy ảnh hợp lệ.");

@@ -1,5 +1,5 @@
 import "./toast.css";
-import { signal } from "@preact/signals";
+import { effect, signal } from "@preact/signals";
 import { CircleAlert, CircleCheck } from "lucide-preact";
 import { render } from "preact";
 import { useLayoutEffect, useState } from "preact/hooks";
@@ -54,6 +54,18 @@ function show(toast: Toast) {
 }
 
 export const toast = (text: string) => show({ text, failed: false });
+
+/** Resolves once every toast has gone, so that a window hides only after its last word was read. */
+export function toastsRead() {
+  return new Promise<void>((resolve) => {
+    const stop = effect(() => {
+      if (toasts.value.length > 0) return;
+      resolve();
+      // The first run comes before `stop` is set.
+      queueMicrotask(() => stop());
+    });
+  });
+}
 
 export const toastError = (error: unknown) => show({ text: errorText(error), failed: true });
 

@@ -1,5 +1,6 @@
 import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
+import type { Locator } from "playwright-core";
 import { expect, test } from "vitest";
 import type { CalendarEvent } from "../../src/api/events";
 import { choose, expectAccessible, expectText, screenshot } from "../support/inspect";
@@ -105,6 +106,55 @@ test("the editor reaches every field", async () => {
       attachments: [{ file_name: "văn khấn.txt" }],
     },
   ]);
+});
+
+test("a leap rule that the user chose stays, whatever recurrence is chosen after it", async () => {
+  const { app, page } = await openHub();
+  app.broadcast("hub-navigate", "events?date=2025-03-12");
+  const form = dialog(page, "Sự kiện mới");
+  await field(form, "Tên sự kiện").fill("Cúng rằm");
+  await form.getByRole("radio", { name: "Âm lịch" }).click();
+  await field(form, "Tháng nhuận").selectOption({ label: "Cả tháng thường và tháng nhuận" });
+  for (const kind of ["yearly", "once", "monthly", "yearly"]) {
+    await field(form, "Lặp lại").selectOption(kind);
+    expect(await field(form, "Tháng nhuận").inputValue(), kind).toBe("both");
+  }
+  await save(form);
+  expect(await storedEvents(app)).toMatchObject([
+    { calendar_type: "lunar", recurrence_type: "yearly", leap_rule: "both" },
+  ]);
+});
+
+test("the focus ring of an event row leaves its text whole", async () => {
+  const { page } = await openHub({}, (app) =>
+    app.call("save_event", { event: anEvent({ title: "Khám răng", start_date: "2025-03-12", location: "Phố Huế" }) }),
+  );
+  /** How far each line of text stands inside the inner edge of the ring, in pixels; at least 0. */
+  const room = (row: Locator) =>
+    row.evaluate((button: HTMLElement) => {
+      button.focus();
+      const { outlineOffset, outlineWidth } = getComputedStyle(button);
+      const inset = -Number.parseFloat(outlineOffset);
+      const ring = button.getBoundingClientRect();
+      return [...button.children].map((line) => {
+        const text = document.createRange();
+        text.selectNodeContents(line);
+        const { left, right } = text.getBoundingClientRect();
+        return button.matches(":focus-visible") && Number.parseFloat(outlineWidth) > 0
+          ? Math.min(left - ring.left - inset, ring.right - inset - right)
+          : Number.NaN;
+      });
+    });
+  const row = (within: Locator) => within.getByRole("button", { name: /^Khám răng/ }).first();
+  for (const [section, within] of [
+    ["Lịch tháng", "complementary"],
+    ["Sự kiện", "main"],
+  ] as const) {
+    await goTo(page, section);
+    // Only a focus by keyboard shows the ring.
+    await page.keyboard.press("Tab");
+    for (const min of await room(row(page.getByRole(within)))) expect(min, section).toBeGreaterThanOrEqual(1);
+  }
 });
 
 test("a draft survives bad input, Esc and the tray icon, and a Google link survives the draft", async () => {

@@ -101,3 +101,42 @@ test("a month turned back to is not asked for again, yet shows what changed whil
   await button(page, "Tháng sau").click();
   await expectText(day(page, "2025-04-20"), "Tổng kết");
 });
+
+test("the whole almanac of a day is reached by the wheel and by End, uncut, in the smallest hub", async () => {
+  const { page } = await openHub({}, (app) =>
+    app.call("save_event", { event: anEvent({ title: "Họp tổ", start_date: "2025-03-12" }) }),
+  );
+  await page.setViewportSize({ width: 920, height: 620 });
+  const details = page.getByRole("group", { name: "Chi tiết ngày" });
+  await expectText(details, "Tuần trong năm");
+  const cut = () =>
+    details.evaluate((box) =>
+      [...box.querySelectorAll("section")]
+        .filter((section) => section.scrollHeight > section.clientHeight + 1)
+        .map((section) => section.firstElementChild?.textContent),
+    );
+  /** Whether the last line of the almanac is in sight and not covered. */
+  const lastLineShown = () =>
+    details.evaluate((box) => {
+      const line = [...box.querySelectorAll("section:last-child p")].at(-1) as HTMLElement;
+      const { left, top, bottom, width } = line.getBoundingClientRect();
+      const shown = box.getBoundingClientRect();
+      return (
+        top >= shown.top && bottom <= shown.bottom && document.elementFromPoint(left + width / 2, top + 2) === line
+      );
+    });
+  expect(await cut()).toEqual([]);
+  expect(await lastLineShown()).toBe(false);
+
+  const { x, y, width, height } = (await details.boundingBox()) ?? { x: 0, y: 0, width: 0, height: 0 };
+  await page.mouse.move(x + width / 2, y + height / 2);
+  for (let turn = 0; turn < 30 && !(await lastLineShown()); turn++) await page.mouse.wheel(0, 200);
+  expect(await lastLineShown()).toBe(true);
+
+  await details.focus();
+  await page.keyboard.press("Home");
+  await expect.poll(lastLineShown).toBe(false);
+  await page.keyboard.press("End");
+  await expect.poll(lastLineShown).toBe(true);
+  expect(await cut()).toEqual([]);
+});

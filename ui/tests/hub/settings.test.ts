@@ -63,6 +63,24 @@ test("the global widget options apply when asked, and not again with every later
   expect(await layers()).toEqual(new Set(["topmost", "desktop"]));
 });
 
+test("the global widget options open with what a new widget has, not with one widget's own", async () => {
+  const { page } = await openHub({}, async (app) => {
+    const [first] = await app.call<WidgetConfig[]>("list_widgets");
+    await app.call("update_widget", { config: { ...first, z_mode: "topmost", locked: true, opacity: 0.9 } });
+  });
+  await goTo(page, "Cài đặt");
+  await button(page, "Áp dụng cho mọi widget").waitFor();
+  expect(await page.getByRole("radio", { name: "Trên nền" }).isChecked()).toBe(true);
+  expect(await page.getByRole("switch", { name: "Khóa vị trí" }).getAttribute("aria-checked")).toBe("false");
+  expect(await page.getByRole("slider", { name: "Độ đậm của nền" }).inputValue()).toBe("0.62");
+});
+
+test("the start-up switch names Windows where the core runs on it", async () => {
+  const { page } = await openHub();
+  await goTo(page, "Cài đặt");
+  await page.getByRole("switch", { name: "Khởi động cùng Windows" }).waitFor();
+});
+
 test("the update check shows the server's failure, then the new version", async () => {
   let reply: unknown = 503;
   const { app, page } = await openHub({ reroute: { [UPDATES]: await standIn(() => reply) } });

@@ -9,8 +9,9 @@ import { Button } from "../../controls/Button";
 import { EventIcon } from "../../controls/EventIcon";
 import { Menu } from "../../controls/Menu";
 import { Notice } from "../../controls/States";
-import { attempt } from "../../controls/toast";
+import { attempt, toast } from "../../controls/toast";
 import { today } from "../../lib/clock";
+import { timeOf } from "../../lib/dates";
 import { whenLabel } from "../../lib/days";
 import { meetingHost } from "./describe";
 import { dismiss } from "./queue";
@@ -26,9 +27,13 @@ export function Reminder({ reminder }: { reminder: AlarmPayload }) {
   // The reminder leaves only when the core has taken the answer.
   const answer = async (work: () => Promise<unknown>) => (await run(work)) && dismiss(reminder);
   const markDone = async () => event_id !== TEST_ALARM_ID && toggleOccurrenceDone(event_id, occurrence_date, true);
+  const snooze = async (minutes: number) => {
+    await snoozeAlarm(reminder, minutes);
+    toast(`Đã hoãn đến ${timeOf(new Date(Date.now() + minutes * 60_000))}`);
+  };
   const snoozes = Object.entries(SNOOZES).map(([label, minutes]) => ({
     label,
-    onSelect: () => answer(() => snoozeAlarm(reminder, minutes)),
+    onSelect: () => answer(() => snooze(minutes)),
   }));
 
   return (

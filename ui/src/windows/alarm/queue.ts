@@ -2,6 +2,7 @@ import { signal } from "@preact/signals";
 import { type AlarmPayload, takePendingAlarm } from "../../api/alarms";
 import { listen } from "../../api/host";
 import { thisWindow } from "../../api/window";
+import { toastsRead } from "../../controls/toast";
 
 /** The reminders that wait for an answer, oldest first. */
 export const reminders = signal<AlarmPayload[]>([]);
@@ -26,6 +27,7 @@ function drain() {
   const take = async () => {
     await takeQueued();
     if (reminders.value.length > 0) return;
+    await toastsRead();
     await thisWindow.hide();
     // One may have come, and shown the window, just before it was hidden.
     await takeQueued();

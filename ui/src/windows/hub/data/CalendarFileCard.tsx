@@ -12,8 +12,10 @@ async function importFile(file: File): Promise<Report> {
   return done(`Đã nhập ${count} sự kiện từ “${file.name}”.`);
 }
 
-async function exportFile(): Promise<undefined> {
-  saveTextFile(`orvane-lich-${isoOf(new Date())}.ics`, await exportIcsText(), "text/calendar");
+async function exportFile(): Promise<Report> {
+  const name = `orvane-lich-${isoOf(new Date())}.ics`;
+  saveTextFile(name, await exportIcsText(), "text/calendar");
+  return done(`Đã lưu “${name}”.`);
 }
 
 export function CalendarFileCard() {

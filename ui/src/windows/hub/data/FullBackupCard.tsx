@@ -4,10 +4,12 @@ import { Button, Card, confirm } from "../../../controls";
 import { isoOf } from "../../../lib/dates";
 import { readTextFile, saveTextFile } from "../../../lib/files";
 import { FileButton } from "./FileButton";
-import { done, useTransfer } from "./useTransfer";
+import { done, type Report, useTransfer } from "./useTransfer";
 
-async function exportFile(): Promise<undefined> {
-  saveTextFile(`orvane-sao-luu-${isoOf(new Date())}.json`, await exportBackupJson(), "application/json");
+async function exportFile(): Promise<Report> {
+  const name = `orvane-sao-luu-${isoOf(new Date())}.json`;
+  saveTextFile(name, await exportBackupJson(), "application/json");
+  return done(`Đã lưu “${name}”.`);
 }
 
 export function FullBackupCard({ onRestored }: { onRestored: () => void }) {

@@ -1,12 +1,29 @@
 import { FolderOpen, ShieldCheck } from "lucide-preact";
 import { useState } from "preact/hooks";
-import { type LocalBackupStatus, openLocalBackupFolder, runLocalBackupNow } from "../../../api/exchange";
+import {
+  getLocalBackupStatus,
+  type LocalBackupStatus,
+  openLocalBackupFolder,
+  runLocalBackupNow,
+} from "../../../api/exchange";
 import type { Query } from "../../../api/hooks";
 import { attempt, Button, Card, Loaded, Notice, SettingRow, Switch } from "../../../controls";
 import { details, formatBytes } from "../../../lib/text";
 import { settings, updateSettings } from "../../../theme/settings";
-import { FolderDialog } from "./FolderDialog";
+import { ABSOLUTE_PATH, FolderDialog } from "./FolderDialog";
 import { done, useTransfer } from "./useTransfer";
+
+const REFUSED = "Hãy nhập đường dẫn đầy đủ của một thư mục trên máy này, không phải thư mục mạng và không chứa “..”.";
+
+async function moveBackupsTo(folder: string, former: string) {
+  if (folder && !ABSOLUTE_PATH.test(folder)) throw new Error(REFUSED);
+  await updateSettings({ backup_folder: folder });
+  // The core judges the path, and would silently use the default folder in place of an unsafe one.
+  if (folder && (await getLocalBackupStatus()).backup_dir !== folder) {
+    await updateSettings({ backup_folder: former });
+    throw new Error(REFUSED);
+  }
+}
 
 function Figures({ status }: { status: LocalBackupStatus }) {
   const count = status.snapshot_count;
@@ -65,7 +82,16 @@ export function LocalBackupsCard({ status }: { status: Query<LocalBackupStatus> 
           </Button>
         </div>
       </SettingRow>
-      {choosingFolder && <FolderDialog onClose={() => setChoosingFolder(false)} />}
+      {choosingFolder && (
+        <FolderDialog
+          title="Thư mục sao lưu"
+          current={String(settings.value.backup_folder ?? "")}
+          placeholder="Để trống để dùng thư mục mặc định"
+          hint="Các bản đã có vẫn ở thư mục cũ. Khi dữ liệu bị hỏng, Orvane chỉ tự khôi phục từ thư mục mặc định."
+          onChoose={(folder) => moveBackupsTo(folder, String(settings.value.backup_folder ?? ""))}
+          onClose={() => setChoosingFolder(false)}
+        />
+      )}
     </Card>
   );
 }

@@ -31,13 +31,18 @@ test.each<[string, Fields, Fields | undefined, Fields]>([
   expect(mergeEdit(opened, { ...opened, ...typed }, stored && { ...opened, ...stored })).toMatchObject(saved);
 });
 
-test.each<[Fields, CalendarEvent["recurrence_type"], Fields]>([
-  [{ recurrence_type: "once", leap_rule: "on_leap" }, "yearly", { leap_rule: "non_leap" }],
-  [{ recurrence_type: "yearly" }, "monthly", { leap_rule: "both" }],
-  [{ recurrence_type: "monthly", leap_rule: "on_leap" }, "daily", { leap_rule: "on_leap" }],
-  [{ end_date: "2026-01-01", recurring_limit: 5 }, "daily", { end_date: "2026-01-01", recurring_limit: 5 }],
-  [{ end_date: "2026-01-01", recurring_limit: 5 }, "once", { end_date: "", recurring_limit: 0 }],
-])("a lunar event %j that becomes %s", (before, kind, after) => {
-  const event: CalendarEvent = { ...opened, calendar_type: "lunar", ...before };
-  expect({ ...event, ...withRecurrence(event, kind) }).toMatchObject(after);
+test.each<[Fields, CalendarEvent["recurrence_type"][], Fields, boolean?]>([
+  [{ recurrence_type: "once", leap_rule: "on_leap" }, ["yearly"], { leap_rule: "non_leap" }],
+  [{ recurrence_type: "yearly" }, ["monthly"], { leap_rule: "both" }],
+  [{ recurrence_type: "monthly", leap_rule: "on_leap" }, ["daily"], { leap_rule: "on_leap" }],
+  [{ end_date: "2026-01-01", recurring_limit: 5 }, ["daily"], { end_date: "2026-01-01", recurring_limit: 5 }],
+  [{ end_date: "2026-01-01", recurring_limit: 5 }, ["once"], { end_date: "", recurring_limit: 0 }],
+  // Chosen by the user in the editor.
+  [{ recurrence_type: "once", leap_rule: "both" }, ["yearly"], { leap_rule: "both" }, true],
+  [{ recurrence_type: "once", leap_rule: "on_leap" }, ["yearly", "once"], { leap_rule: "on_leap" }, true],
+  [{ recurrence_type: "monthly", leap_rule: "non_leap" }, ["yearly", "daily"], { leap_rule: "non_leap" }, true],
+])("a lunar event %j that becomes %j", (before, kinds, after, chosen) => {
+  let event: CalendarEvent = { ...opened, calendar_type: "lunar", ...before };
+  for (const kind of kinds) event = { ...event, ...withRecurrence(event, kind, chosen) };
+  expect(event).toMatchObject(after);
 });

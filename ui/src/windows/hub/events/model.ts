@@ -61,13 +61,16 @@ export const EVERY_MONTH = "both";
 export const usualLeapRule = (kind: RecurrenceType) =>
   kind === "once" || kind === "yearly" ? "non_leap" : EVERY_MONTH;
 
-/** The changes that go with another kind of recurrence. */
-export function withRecurrence(event: CalendarEvent, kind: RecurrenceType): Partial<CalendarEvent> {
+/**
+ * The changes that go with another kind of recurrence. A leap rule that the user chose stays: one that merely went
+ * with the former kind cannot tell, so the editor says so.
+ */
+export function withRecurrence(event: CalendarEvent, kind: RecurrenceType, ruleChosen = false): Partial<CalendarEvent> {
   const wasOnce = event.recurrence_type === "once";
-  const ruleWasChosen = !wasOnce && event.leap_rule !== usualLeapRule(event.recurrence_type);
+  const keepRule = ruleChosen || (!wasOnce && event.leap_rule !== usualLeapRule(event.recurrence_type));
   return {
     recurrence_type: kind,
-    ...(event.calendar_type === "lunar" && !ruleWasChosen && { leap_rule: usualLeapRule(kind) }),
+    ...(event.calendar_type === "lunar" && !keepRule && { leap_rule: usualLeapRule(kind) }),
     // The end of a series would become the last day of one long event, and the other way round.
     ...((wasOnce || kind === "once") && { end_date: "", recurring_limit: 0 }),
   };

@@ -42,6 +42,7 @@ test.each([
   ["Báo cáo tuần sau", "Báo cáo | 2025-03-19 | Cả ngày"],
   ["Đón con 16h30 thứ 2 đến thứ 6", "Đón con | 2025-03-12 | 16:30 | Thứ hai đến thứ sáu"],
   ["Uống thuốc hàng ngày 21h", "Uống thuốc | 2025-03-12 | 21:00 | Hàng ngày"],
+  ["Họp 15h nhắc đúng giờ", "Họp | 2025-03-12 | 15:00"],
   // Words and numbers that only look like dates and times.
   ["Giao hàng ngày mai", "Giao hàng | 2025-03-13 | Cả ngày"],
   ["Mua hoa mai, sửa mái nhà", "Mua hoa mai, sửa mái nhà | 2025-03-12 | Cả ngày"],
@@ -60,6 +61,8 @@ test.each([
   ["Họp 15h nhắc tôi sau 10p", "Nhắc sau 10 phút"],
   ["Thi 1/6 nhắc trước một tuần", "Nhắc trước 7 ngày"],
   ["Họp 15h không nhắc", "Không nhắc"],
+  ["Họp 15h nhắc đúng giờ", "Nhắc đúng giờ"],
+  ["Tiêm phòng 9h nhac dung gio", "Nhắc đúng giờ"],
 ])("the reminder of %s", (text, reminder) => expect(describeReminder(parseQuickEntry(text, NOW).event)).toBe(reminder));
 
 test.each([

@@ -37,6 +37,7 @@ const LOOKS: [string, Pick<CalendarEvent, "icon_key" | "color">][] = [
 
 function readReminder(phrase: Phrase): Partial<Reminder> | undefined {
   if (phrase.take("không (?:cần )?nhắc")) return { alert_enabled: false };
+  if (phrase.take("(?:nhắc|báo)(?: tôi| nhở)? đúng giờ")) return { alert_enabled: true, alert_value: 0 };
   const match = phrase.take("(?:nhắc|báo)(?: tôi| nhở)? (trước|sau) (\\d{1,5}|một) ?(phút|p|giờ|tiếng|h|ngày|tuần)");
   if (!match) return;
   const [, mode = "", amount, unit = ""] = match;

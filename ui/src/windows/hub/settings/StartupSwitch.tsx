@@ -1,3 +1,4 @@
+import { getWindowsEnv } from "../../../api/app";
 import { useQuery } from "../../../api/hooks";
 import { getSettings } from "../../../api/settings";
 import { attempt, Switch } from "../../../controls";
@@ -6,6 +7,8 @@ import { updateSettings } from "../../../theme/settings";
 export function StartupSwitch() {
   // Asked of the core, which answers what the system has registered, not what was last saved.
   const registered = useQuery(async () => (await getSettings()).run_at_startup === true, [], ["settings-changed"]);
+  // The core names the system it runs on; only Windows calls itself so.
+  const onWindows = useQuery(getWindowsEnv).data?.os_name.startsWith("Windows");
 
   async function change(run_at_startup: boolean) {
     await updateSettings({ run_at_startup });
@@ -16,7 +19,7 @@ export function StartupSwitch() {
 
   return (
     <Switch
-      label="Khởi động cùng Windows"
+      label={onWindows === false ? "Khởi động cùng máy tính" : "Khởi động cùng Windows"}
       hint="Để không lỡ lời nhắc nào."
       value={!!registered.data}
       onChange={(on) => attempt(change(on))}

@@ -1,16 +1,19 @@
 import { LayoutGrid } from "lucide-preact";
 import { useState } from "preact/hooks";
-import { useAction, useQuery } from "../../../api/hooks";
-import { listWidgets, type WidgetConfig } from "../../../api/widgets";
-import { Button, Card, Loaded, Notice, Segmented, Switch, toast } from "../../../controls";
+import { useAction } from "../../../api/hooks";
+import type { ZMode } from "../../../api/widgets";
+import { Button, Card, Notice, Segmented, Switch, toast } from "../../../controls";
 import { updateSettings } from "../../../theme/settings";
-import { LAYERS, layerOf } from "../../../widgets/layers";
+import { LAYERS } from "../../../widgets/layers";
 import { OpacitySlider } from "../../../widgets/OpacitySlider";
 
-function OptionsForm({ sample }: { sample?: WidgetConfig }) {
-  const [layer, setLayer] = useState(sample ? layerOf(sample) : "desktop");
-  const [locked, setLocked] = useState(sample?.locked ?? false);
-  const [opacity, setOpacity] = useState(sample?.opacity ?? 1);
+/** What every widget has when it is new. One widget's own choice would spread to all of them. */
+const SHARED = { z_mode: "desktop" as ZMode, locked: false, opacity: 0.62 };
+
+function OptionsForm() {
+  const [layer, setLayer] = useState(SHARED.z_mode);
+  const [locked, setLocked] = useState(SHARED.locked);
+  const [opacity, setOpacity] = useState(SHARED.opacity);
   const { run, busy, error } = useAction();
 
   async function apply() {
@@ -35,9 +38,7 @@ function OptionsForm({ sample }: { sample?: WidgetConfig }) {
 export function WidgetOptions() {
   return (
     <Card title="Tùy chọn chung của widget" icon={LayoutGrid}>
-      <Loaded query={useQuery(listWidgets)}>
-        {(widgets) => <OptionsForm sample={widgets.find((widget) => widget.enabled) ?? widgets[0]} />}
-      </Loaded>
+      <OptionsForm />
     </Card>
   );
 }

@@ -4,13 +4,20 @@ import { getWindowsEnv } from "../../../api/app";
 import { useAction, useQuery } from "../../../api/hooks";
 import type { AppSettings } from "../../../api/settings";
 import { nextDesktopWallpaper } from "../../../api/wallpaper";
-import { attempt, Button, Card, Notice, Select, Switch, TextField, toast } from "../../../controls";
+import { attempt, Button, Card, Notice, Select, SettingRow, Switch, toast } from "../../../controls";
 import { settings, updateSettings } from "../../../theme/settings";
+import { ABSOLUTE_PATH, FolderDialog } from "../data/FolderDialog";
 import { intervalOptions } from "./intervals";
 
 const ONE_WEEK = 10080;
 
 const save = (patch: AppSettings) => void attempt(updateSettings(patch));
+
+async function chooseFolder(wallpaper_folder: string) {
+  if (wallpaper_folder && !ABSOLUTE_PATH.test(wallpaper_folder))
+    throw new Error("Hãy nhập đường dẫn đầy đủ của một thư mục trên máy này.");
+  await updateSettings({ wallpaper_folder });
+}
 
 /** As the core reads it. */
 function storedInterval(minutes: unknown) {
@@ -19,16 +26,15 @@ function storedInterval(minutes: unknown) {
 
 export function StillRotation({ liveEnabled }: { liveEnabled: boolean }) {
   const stored = settings.value;
-  const [folder, setFolder] = useState(typeof stored.wallpaper_folder === "string" ? stored.wallpaper_folder : "");
+  const folder = typeof stored.wallpaper_folder === "string" ? stored.wallpaper_folder : "";
+  const [choosingFolder, setChoosingFolder] = useState(false);
   const hasSpotlight = useQuery(getWindowsEnv).data?.supports_spotlight === true;
   const spotlight = hasSpotlight && stored.wallpaper_use_spotlight === true;
   const interval = storedInterval(stored.wallpaper_interval_min);
   const step = useAction();
-  // Explorer's "Copy as path" puts quotation marks around it.
-  const path = folder.trim().replace(/^"(.*)"$/, "$1");
 
   async function changeNow() {
-    const image = await nextDesktopWallpaper(path, spotlight);
+    const image = await nextDesktopWallpaper(folder, spotlight);
     toast(`Đã đặt hình nền ${image.split(/[\\/]/).at(-1)}`);
   }
 
@@ -58,16 +64,22 @@ export function StillRotation({ liveEnabled }: { liveEnabled: boolean }) {
           onChange={(wallpaper_use_spotlight) => save({ wallpaper_use_spotlight })}
         />
       )}
-      <div class="columns">
-        <TextField
-          label="Thư mục ảnh"
+      <SettingRow label="Thư mục ảnh" hint={<span class="selectable">{folder || "Chưa chọn thư mục nào."}</span>}>
+        <Button disabled={spotlight} onClick={() => setChoosingFolder(true)}>
+          Đổi thư mục
+        </Button>
+      </SettingRow>
+      {choosingFolder && (
+        <FolderDialog
+          title="Thư mục ảnh nền"
+          current={folder}
           placeholder="Dán đường dẫn của thư mục vào đây"
           hint="Ảnh JPG, PNG, BMP hoặc WebP nằm ngay trong thư mục."
-          disabled={spotlight}
-          value={folder}
-          onChange={setFolder}
-          onBlur={() => path !== (stored.wallpaper_folder ?? "") && save({ wallpaper_folder: path })}
+          onChoose={chooseFolder}
+          onClose={() => setChoosingFolder(false)}
         />
+      )}
+      <div class="columns">
         <Select
           label="Đổi ảnh sau mỗi"
           options={intervalOptions(interval, ONE_WEEK)}

@@ -23,6 +23,7 @@ function EventForm({ event }: { event: CalendarEvent }) {
   const { draft } = form;
   const [showDetails, setShowDetails] = useState(hasDetails(event));
   const [customReminder, setCustomReminder] = useState(!isPresetReminder(event));
+  const [leapRuleChosen, setLeapRuleChosen] = useState(false);
 
   async function save() {
     if (draft.end_date && draft.end_date < draft.start_date)
@@ -46,9 +47,9 @@ function EventForm({ event }: { event: CalendarEvent }) {
         <LookButton {...form} />
         <TextField label="Tên sự kiện" hideLabel placeholder="Tên sự kiện" required autofocus {...form.bind("title")} />
       </div>
-      <WhenFields {...form} />
+      <WhenFields {...form} onLeapRule={() => setLeapRuleChosen(true)} />
       <div class="columns">
-        <RecurrenceSelect {...form} />
+        <RecurrenceSelect {...form} leapRuleChosen={leapRuleChosen} />
         <ReminderSelect {...form} custom={customReminder} onCustom={setCustomReminder} />
       </div>
       {draft.recurrence_type !== "once" && <RecurrenceFields {...form} />}

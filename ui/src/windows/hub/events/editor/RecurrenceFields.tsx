@@ -12,13 +12,13 @@ const WEEKDAYS = WEEK.map(({ number, short }) => ({ value: number, label: short 
 const upTo = (last: number) =>
   Array.from({ length: last }, (_, index) => ({ value: index + 1, label: `${index + 1}` }));
 
-export function RecurrenceSelect({ draft, update }: Form) {
+export function RecurrenceSelect({ draft, update, leapRuleChosen }: Form & { leapRuleChosen: boolean }) {
   return (
     <Select
       label="Lặp lại"
       options={KINDS}
       value={draft.recurrence_type}
-      onChange={(kind) => update(withRecurrence(draft, kind))}
+      onChange={(kind) => update(withRecurrence(draft, kind, leapRuleChosen))}
     />
   );
 }

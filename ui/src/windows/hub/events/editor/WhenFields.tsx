@@ -12,7 +12,7 @@ const LEAP_RULES = [
 
 const MINUTES_IN_A_YEAR = 525_600;
 
-export function WhenFields({ draft, update, bind }: Draft<CalendarEvent>) {
+export function WhenFields({ draft, update, bind, onLeapRule }: Draft<CalendarEvent> & { onLeapRule: () => void }) {
   const lunar = draft.calendar_type === "lunar";
   const leap = lunar && draft.leap_rule === "on_leap";
   const once = draft.recurrence_type === "once";
@@ -58,7 +58,10 @@ export function WhenFields({ draft, update, bind }: Draft<CalendarEvent>) {
           options={LEAP_RULES}
           hint={leap && !once && "Sự kiện sẽ chỉ lặp lại trong tháng nhuận, tức là nhiều năm mới có một lần."}
           value={draft.leap_rule === "non_leap" || leap ? draft.leap_rule : EVERY_MONTH}
-          onChange={(leap_rule) => update({ leap_rule })}
+          onChange={(leap_rule) => {
+            update({ leap_rule });
+            onLeapRule();
+          }}
         />
       )}
     </>
