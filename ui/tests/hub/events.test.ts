@@ -114,10 +114,10 @@ test("a leap rule that the user chose stays, whatever recurrence is chosen after
   const form = dialog(page, "Sự kiện mới");
   await field(form, "Tên sự kiện").fill("Cúng rằm");
   await form.getByRole("radio", { name: "Âm lịch" }).click();
-  await field(form, "Tháng nhuận").selectOption({ label: "Cả tháng thường và tháng nhuận" });
-  for (const kind of ["yearly", "once", "monthly", "yearly"]) {
-    await field(form, "Lặp lại").selectOption(kind);
-    expect(await field(form, "Tháng nhuận").inputValue(), kind).toBe("both");
+  await choose(field(form, "Tháng nhuận"), "Cả tháng thường và tháng nhuận");
+  for (const kind of ["Hàng năm", "Không lặp lại", "Hàng tháng", "Hàng năm"]) {
+    await choose(field(form, "Lặp lại"), kind);
+    expect(await field(form, "Tháng nhuận").innerText(), kind).toBe("Cả tháng thường và tháng nhuận");
   }
   await save(form);
   expect(await storedEvents(app)).toMatchObject([
