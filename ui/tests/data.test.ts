@@ -58,13 +58,13 @@ test("events go out and come in as a calendar file, and Keep is one click away",
   await app.call("delete_event", { id: "hop" });
 
   await upload(page, "Nhập tệp .ics", { name: "trống.ics", text: "" });
-  await expectText(card(page, "Tệp lịch"), "Không tìm thấy sự kiện nào trong “trống.ics”.");
+  await expectText(card(page, "Tệp lịch"), "Không có sự kiện mới nào trong “trống.ics”.");
   await upload(page, "Nhập tệp .ics", calendar);
   await expectText(card(page, "Tệp lịch"), "Đã nhập 1 sự kiện");
   expect(await titles(app)).toEqual(["Giỗ", "Họp lớp"]);
   // Every event of the file is here now, and what we store of them is more than the file says.
   await upload(page, "Nhập tệp .ics", calendar);
-  await expectText(card(page, "Tệp lịch"), `Không tìm thấy sự kiện nào trong “${calendar.name}”.`);
+  await expectText(card(page, "Tệp lịch"), `Không có sự kiện mới nào trong “${calendar.name}”.`);
   const events = await app.call<CalendarEvent[]>("list_events");
   expect(events.map((event) => event.id)).toEqual(["gio", "hop"]);
   expect(events[0]).toEqual(ours);

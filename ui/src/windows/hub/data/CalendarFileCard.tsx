@@ -8,7 +8,8 @@ import { done, type Report, useTransfer } from "./useTransfer";
 
 async function importFile(file: File): Promise<Report> {
   const count = await importIcsText(await readTextFile(file));
-  if (count === 0) return { tone: "warning", text: `Không tìm thấy sự kiện nào trong “${file.name}”.` };
+  // Nothing new: the file held no event, or only events that are here already.
+  if (count === 0) return { tone: "warning", text: `Không có sự kiện mới nào trong “${file.name}”.` };
   return done(`Đã nhập ${count} sự kiện từ “${file.name}”.`);
 }
 
