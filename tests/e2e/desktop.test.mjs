@@ -108,6 +108,26 @@ test("a dragged note and a resized widget are back in their places after a log-o
   assert.deepEqual(placeOf(await shown("w_events_list")), [62, 428, 346, 224]);
 });
 
+test("a quick note takes the keyboard from the hub, and comes back where it first opened", async (t) => {
+  const home = newHome();
+  const first = startProgram(t, home, "--minimized");
+  await hubByHotkey("ctrl+alt+l");
+  const hub = shownWindows().hub;
+
+  xdotool("key", "ctrl+alt+n");
+  const note = await shownNote();
+  await focused(note);
+  await x11.painted(note);
+  xdotool("type", " "); // in the hub it would press the focused button
+  assert.equal(shownWindows().hub, hub);
+  assert.deepEqual(placeOf(note), [420, 160, 330, 270]);
+
+  process.kill(first.pid, "SIGTERM");
+  assert.equal(await first.status, 0);
+  startProgram(t, home, "--minimized");
+  assert.deepEqual(placeOf(await shownNote()), [420, 160, 330, 270]);
+});
+
 test("a crashed web process is brought back, as one process for all pages", async (t) => {
   const program = startProgram(t, newHome(), "--minimized");
   const webProcesses = () => run("pgrep", "-P", program.pid, "-f", "WebKitWebProcess").trim().split("\n");

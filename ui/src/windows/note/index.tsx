@@ -32,9 +32,9 @@ export default function NoteWindow({ id }: { id: string }) {
     if (pinned !== undefined) void thisWindow.setAlwaysOnTop(pinned);
   }, [pinned]);
 
-  // A new note is there to be written in at once.
+  // The window opens to be written in: the caret goes into its text, or into the password of a locked note.
   useEffect(() => {
-    if (note?.content === "") document.querySelector<HTMLElement>("textarea, [autofocus]")?.focus();
+    if (note) document.querySelector<HTMLElement>("textarea, [autofocus]")?.focus();
   }, [!note, session.sealed.value]);
 
   if (!note) {
