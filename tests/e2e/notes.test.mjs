@@ -1,0 +1,33 @@
+// Sticky notes on the desktop, opened from the hub and read back through its pages.
+import assert from "node:assert/strict";
+import test from "node:test";
+import { focused, hidden, screenshot, shown, shownWindows, startDesktop, xdotool } from "./support/desktop.mjs";
+import { startAutomated } from "./support/program.mjs";
+import { until } from "./support/wait.mjs";
+
+await startDesktop();
+
+test("a note opened from the hub takes the keyboard, and its ✕ reaches the notes page", async (t) => {
+  const app = await startAutomated(t);
+  const hub = await app.page("hub");
+  await hub.press("Bắt đầu");
+  await hub.press("Ghi chú");
+  await hub.shows("1 ghi chú");
+  await hub.press("Mở trên màn hình");
+
+  const window = await shown("note_welcome_note");
+  await focused(window);
+  xdotool("type", "--delay", 30, "mua sua");
+  const content = async () => (await hub.call("list_notes"))[0].content;
+  await until("the typed text in the note", async () => (await content()).includes("mua sua"));
+  assert.ok(shownWindows().hub, "a space in the hub would have pressed its close button");
+  await hub.shows("1 đang mở");
+  screenshot("note-opened");
+
+  const note = await app.page("note/welcome_note");
+  await note.press("Đóng ghi chú");
+  await hidden("note_welcome_note");
+  const open = () => hub.evaluate(() => document.body.innerText.match(/đang mở|Đóng hết cửa sổ/g));
+  await until("the notes page to count no open note", async () => (await open()) === null);
+  assert.equal((await hub.call("list_notes"))[0].is_open, false);
+});
