@@ -17,14 +17,16 @@ test("a note opened from the hub takes the keyboard, and its ✕ reaches the not
 
   const window = await shown("note_welcome_note");
   await focused(window);
-  xdotool("type", "--delay", 30, "mua sua");
+  const note = await app.page("note/welcome_note");
+  await until("the caret in its text", () => note.evaluate(() => document.activeElement?.ariaLabel === "Nội dung"));
+  await focused(window);
+  xdotool("key", "--delay", 30, "m", "u", "a", "space", "s", "u", "a");
   const content = async () => (await hub.call("list_notes"))[0].content;
   await until("the typed text in the note", async () => (await content()).includes("mua sua"));
   assert.ok(shownWindows().hub, "a space in the hub would have pressed its close button");
   await hub.shows("1 đang mở");
   screenshot("note-opened");
 
-  const note = await app.page("note/welcome_note");
   await note.press("Đóng ghi chú");
   await hidden("note_welcome_note");
   const open = () => hub.evaluate(() => document.body.innerText.match(/đang mở|Đóng hết cửa sổ/g));
