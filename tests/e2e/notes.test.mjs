@@ -11,13 +11,16 @@ test("a note opened from the hub takes the keyboard, and its ✕ reaches the not
   const app = await startAutomated(t);
   const hub = await app.page("hub");
   await hub.press("Bắt đầu");
+  const [welcome] = await hub.call("list_notes");
+  const { id } = await hub.call("save_note", { note: { ...welcome, id: "", title: "Đi chợ", content: "trứng" } });
+  await hub.call("delete_note", { id: welcome.id }); // a checklist, which the caret would not go into
   await hub.press("Ghi chú");
   await hub.shows("1 ghi chú");
   await hub.press("Mở trên màn hình");
 
-  const window = await shown("note_welcome_note");
+  const window = await shown(`note_${id.replaceAll("-", "_")}`);
   await focused(window);
-  const note = await app.page("note/welcome_note");
+  const note = await app.page(`note/${id}`);
   await until("the caret in its text", () => note.evaluate(() => document.activeElement?.ariaLabel === "Nội dung"));
   await focused(window);
   xdotool("key", "--delay", 30, "m", "u", "a", "space", "s", "u", "a");
@@ -28,7 +31,7 @@ test("a note opened from the hub takes the keyboard, and its ✕ reaches the not
   screenshot("note-opened");
 
   await note.press("Đóng ghi chú");
-  await hidden("note_welcome_note");
+  await hidden(`note_${id.replaceAll("-", "_")}`);
   const open = () => hub.evaluate(() => document.body.innerText.match(/đang mở|Đóng hết cửa sổ/g));
   await until("the notes page to count no open note", async () => (await open()) === null);
   assert.equal((await hub.call("list_notes"))[0].is_open, false);
