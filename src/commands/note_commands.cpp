@@ -34,9 +34,10 @@ Result<void> open_note_window(App& app, const std::string& id) {
 
 Result<void> close_all_note_windows(App& app) {
   const auto notes = TRY(app.db.list_notes());
+  // Marked closed first, so that a window's own closing has nothing more to tell and the pages hear of it once.
   for (const auto& note : notes) {
-    app.shell.close_window(note_window_label(note.id));
     if (note.is_open) ignore(app.db.set_note_open(note.id, false));
+    app.shell.close_window(note_window_label(note.id));
   }
   app.shell.broadcast("notes-changed");
   return {};

@@ -21,7 +21,11 @@ static WindowOptions note_window(WindowManager& windows, const StickyNote& note)
   options.on_event = [&windows, id = note.id, record](WindowEvent event) {
     record(event);
     // Notes that are open when the application quits come back at its next start.
-    if (event == WindowEvent::Destroyed && !windows.quitting.raised()) ignore(windows.db.set_note_open(id, false));
+    if (event != WindowEvent::Destroyed || windows.quitting.raised()) return;
+    const auto stored = windows.db.find_note(id);
+    if (!stored || !*stored || !(*stored)->is_open) return;
+    // Pages that count the open notes learn of it, however the window was closed.
+    if (windows.db.set_note_open(id, false)) windows.shell.broadcast("notes-changed");
   };
   return options;
 }

@@ -22,6 +22,8 @@ static WindowOptions widget_window(WindowManager& windows, const WidgetConfig& c
   options.widget_layer = layer_of(config);
   options.always_on_top = options.widget_layer == WidgetLayer::Topmost;
   options.minimum_size = {100, 28};
+  // A widget appears beside the user's work and must not take the keyboard from it.
+  options.focused = false;
   options.on_event =
       geometry_recorder(windows, widget_window_label(id), options.minimum_size,
                         [&db = windows.db, id](Rect left_at) { ignore(db.set_widget_geometry(id, left_at)); });

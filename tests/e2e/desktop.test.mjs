@@ -1,6 +1,7 @@
 // The shipped program, handled only as a person can handle it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
 import test from "node:test";
 import * as x11 from "./support/desktop.mjs";
 import { newHome, startProgram } from "./support/program.mjs";
@@ -106,6 +107,44 @@ test("a dragged note and a resized widget are back in their places after a log-o
   startProgram(t, home);
   assert.deepEqual(placeOf(await shownNote()), [520, 360, 370, 300]);
   assert.deepEqual(placeOf(await shown("w_events_list")), [62, 428, 346, 224]);
+});
+
+test("a quick note takes the keyboard from the hub, and comes back where it first opened", async (t) => {
+  const home = newHome();
+  const first = startProgram(t, home, "--minimized");
+  await hubByHotkey("ctrl+alt+l");
+  const hub = shownWindows().hub;
+
+  xdotool("key", "ctrl+alt+n");
+  const note = await shownNote();
+  await focused(note);
+  await x11.painted(note);
+  xdotool("type", " "); // in the hub it would press the focused button
+  assert.equal(shownWindows().hub, hub);
+  assert.deepEqual(placeOf(note), [420, 160, 330, 270]);
+
+  process.kill(first.pid, "SIGTERM");
+  assert.equal(await first.status, 0);
+  startProgram(t, home, "--minimized");
+  assert.deepEqual(placeOf(await shownNote()), [420, 160, 330, 270]);
+});
+
+test("a page's file field asks in Vietnamese and hands over the chosen file", async (t) => {
+  const home = newHome();
+  const file = `${home}/lịch.ics`;
+  writeFileSync(file, "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270101\nSUMMARY:Họp lớp\nEND:VEVENT\nEND:VCALENDAR\n");
+  startProgram(t, home);
+  await x11.painted(await shown("hub"));
+  const title = "^Chọn tệp — Orvane Pro$";
+  const picker = () => until("the picker", () => xdotool("search", "--onlyvisible", "--name", title), 10);
+  await until("the picker of the calendar file", async () => {
+    for (const [x, y] of [[1294, 720], [422, 847], [641, 760]]) click(x, y); // "Bắt đầu", "Dữ liệu", "Nhập tệp .ics"
+    return picker().catch(() => false);
+  });
+  x11.screenshot("file-picker");
+  await x11.chooseInDialog(title, file);
+  await x11.painted(shownWindows().w_events_list); // where "Họp lớp" now shows
+  x11.screenshot("file-imported");
 });
 
 test("a crashed web process is brought back, as one process for all pages", async (t) => {

@@ -1,3 +1,4 @@
+#include "json/json.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/windows/win32.h"
@@ -119,6 +120,17 @@ TEST_F(Life, HotkeysWorkAndALogOffKeepsNotesOpen) {
   const Page note = page("Ghi chú nhanh");
   EXPECT_EQ(bounds_of(note.window()), (Rect{420, 160, 330, 270}));
   EXPECT_TRUE(has_extended_style(note.window(), WS_EX_TOPMOST));
+  EXPECT_EQ(GetForegroundWindow(), note.window());
+  note.wait_for("page focused");
+  // A widget that appears meanwhile leaves the keyboard where it is.
+  for (json::Value config : hub.call("list_widgets")) {
+    if (config["widget_id"] != "clock-flip") continue;
+    config["enabled"] = true;
+    config["z_mode"] = "topmost";
+    hub.call("update_widget", fmt::format(R"({{"config":{}}})", json::to_text(config)));
+  }
+  page("Widget - clock-flip");
+  EXPECT_EQ(GetForegroundWindow(), note.window());
 
   const HWND loop = FindWindowW(L"OrvaneEventLoop", nullptr);
   EXPECT_TRUE(SendMessageW(loop, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));

@@ -51,10 +51,14 @@ TEST_F(Windows, OpeningAndClosingANoteDoesNotMakeItNewer) {
 
 TEST_F(Windows, ANoteIsMarkedClosedUnlessTheApplicationQuits) {
   for (const auto* id : {"closed", "deleted", "kept"}) open_note(id);
+  take_broadcasts();
   must(call("plugin:window/close", {{"label", "note_closed"}}));
+  EXPECT_THAT(take_event_names(), ElementsAre("notes-changed"));  // for the pages that count open notes
   must(call("delete_note", {{"id", "deleted"}}));
+  EXPECT_THAT(take_event_names(), ElementsAre("notes-changed"));
   app().quitting.raise();
   shell().close_window("note_kept");
+  EXPECT_THAT(take_event_names(), ElementsAre());
   EXPECT_FALSE(stored_note("closed").is_open);
   EXPECT_FALSE(window("note_deleted"));
   EXPECT_TRUE(stored_note("kept").is_open);
@@ -85,6 +89,7 @@ TEST_F(Windows, WidgetWindowsFollowTheirConfiguration) {
     clock_widget.x -= 10;
     EXPECT_EQ(call_for<WidgetConfig>("update_widget", {{"config", json::to_value(clock_widget)}}), clock_widget);
     EXPECT_EQ(window("w_clock_flip")->layer, layer);
+    EXPECT_FALSE(window("w_clock_flip")->options.focused);
     EXPECT_EQ(window("w_clock_flip")->outer.x, clock_widget.x);
   }
   must(call("apply_widget_pack", {{"enabledIds", {"stock", "Weather", "unknown"}}}));

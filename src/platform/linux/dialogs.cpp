@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "platform/picker_texts.h"
 #include "platform/system_desktop.h"
 
 namespace orvane {
@@ -92,8 +93,9 @@ std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std
                                                    bool several) {
   std::vector<std::string> picked;
   const auto make = [&] {
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "Hủy",
-                                                    GTK_RESPONSE_CANCEL, "Mở", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* dialog =
+        gtk_file_chooser_dialog_new(title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, picker_texts::cancel,
+                                    GTK_RESPONSE_CANCEL, picker_texts::open, GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), several);
     for (const auto& filter : filters) gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), make_filter(filter));

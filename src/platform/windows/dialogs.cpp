@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "platform/picker_texts.h"
 #include "platform/system_desktop.h"
 #include "platform/windows/com_scope.h"
 #include "platform/windows/win32.h"
@@ -21,6 +22,17 @@ static std::vector<std::string> chosen_paths(std::wstring_view buffer) {
   return paths;
 }
 
+// The dialog's buttons would speak the system's language. Each time it comes forward they are named again, before it
+// is seen; a hook of this thread alone, since the dialog runs on it.
+static LRESULT CALLBACK name_buttons(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_ACTIVATE) {
+    const auto dialog = reinterpret_cast<HWND>(wparam);
+    SetDlgItemTextW(dialog, IDOK, to_wide(picker_texts::open).c_str());
+    SetDlgItemTextW(dialog, IDCANCEL, to_wide(picker_texts::cancel).c_str());
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std::span<const FileFilter> filters,
                                                    bool several) {
   const ComScope com;
@@ -37,7 +49,10 @@ std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std
                        .lpstrTitle = wide_title.c_str(),
                        .Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR};
   if (several) dialog.Flags |= OFN_ALLOWMULTISELECT;
-  if (!GetOpenFileNameW(&dialog)) return {};
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, name_buttons, nullptr, GetCurrentThreadId());
+  const BOOL chosen = GetOpenFileNameW(&dialog);
+  if (hook) UnhookWindowsHookEx(hook);
+  if (!chosen) return {};
   return several ? chosen_paths(buffer) : chosen_paths(buffer.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "json/ascii.h"
 #include "shell/access_rule.h"
 #include "shell/bridge_script.h"
+#include "shell/webkitgtk/save_dialog.h"
 #include "shell/webkitgtk/stray_text_view.h"
 
 namespace orvane {
@@ -43,6 +44,7 @@ PageView::PageView(BackendHost& host, const WindowOptions& options, WebKitWebCon
   if (!options.remote) webkit_web_view_set_background_color(view(), options.transparent ? &clear : &black);
   connect<&PageView::on_policy>(view(), "decide-policy", this);
   connect<&PageView::on_permission_request>(view(), "permission-request", this);
+  choose_files_in_our_words(view());
   webkit_web_view_load_uri(view(), options.page.c_str());
 }
 

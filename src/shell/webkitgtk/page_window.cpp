@@ -42,13 +42,18 @@ PageWindow::PageWindow(WindowGroup& group, WindowOptions wanted)
   connect<&PageWindow::on_focus_change>(window_, "focus-in-event", this);
   connect<&PageWindow::on_focus_change>(window_, "focus-out-event", this);
   connect<&PageWindow::on_possibly_raised>(window_, "map-event", this);
+  connect<&PageWindow::on_placed>(window_, "map-event", this);
+  connect<&PageWindow::on_unplaced>(window_, "unmap-event", this);
   if (!group_.first_page_starting) load_page();
   if (group_.windows.empty()) group_.first_page_starting = options_.visible;
   group_.windows.push_back(this);
 
-  gtk_window_set_focus_on_map(window_, options_.visible && options_.focused);
+  // The window manager reads this as the window first appears, and a user time of 0 tells it to leave the focus
+  // where it is. Turning it off on a window that has just been shown would still reach it in time.
+  gtk_window_set_focus_on_map(window_, options_.focused);
   if (options_.visible) show();
-  gtk_window_set_focus_on_map(window_, FALSE);
+  // A window that the user opened takes the keyboard, also from a hotkey whose press GTK never saw.
+  if (options_.visible && options_.focused) focus();
 }
 
 PageWindow::~PageWindow() {
@@ -215,8 +220,20 @@ gboolean PageWindow::on_close_request(GdkEvent*) {
   return TRUE;
 }
 
+// Until the window manager has placed and mapped a window, the place that GTK reads may be that of a frame still
+// at the corner of the screen. Such a place is never reported, so it is never stored.
+gboolean PageWindow::on_placed(GdkEvent*) {
+  placed_ = true;
+  return on_configure(nullptr);
+}
+
+gboolean PageWindow::on_unplaced(GdkEvent*) {
+  placed_ = false;
+  return FALSE;
+}
+
 gboolean PageWindow::on_configure(GdkEvent*) {
-  if (!gtk_widget_get_visible(widget())) return FALSE;
+  if (!placed_ || !gtk_widget_get_visible(widget())) return FALSE;
   const Rect before = std::exchange(known_place_, place_of(window_));
   if (before.position() != known_place_.position()) group_.host.on_window_event(options_.label, WindowEvent::Moved);
   if (before.size() != known_place_.size()) group_.host.on_window_event(options_.label, WindowEvent::Resized);

@@ -60,6 +60,8 @@ class PageWindow final : public Window {
   gboolean on_possibly_raised(GdkEvent* event);
   void on_web_process_ended(WebKitWebProcessTerminationReason reason);
   gboolean on_close_request(GdkEvent* event);
+  gboolean on_placed(GdkEvent* event);
+  gboolean on_unplaced(GdkEvent* event);
   gboolean on_configure(GdkEvent* event);
   gboolean on_focus_change(GdkEventFocus* event);
 
@@ -69,6 +71,7 @@ class PageWindow final : public Window {
   std::unique_ptr<Content> content_;
   Rect known_place_;
   bool always_on_top_ = false;
+  bool placed_ = false;
 };
 
 }  // namespace orvane

@@ -1,5 +1,8 @@
 #include "shell/webkitgtk/save_dialog.h"
 
+#include <vector>
+
+#include "platform/picker_texts.h"
 #include "shell/webkitgtk/glib_support.h"
 
 namespace orvane {
@@ -20,8 +23,8 @@ void on_chosen(GtkNativeDialog* dialog, int response, WebKitDownload* download) 
 }
 
 gboolean ask_for_destination(WebKitDownload* download, const char* suggested_name) {
-  auto* dialog = gtk_file_chooser_native_new("Lưu tệp — Orvane Pro", window_of(download), GTK_FILE_CHOOSER_ACTION_SAVE,
-                                             "Lưu", "Hủy");
+  auto* dialog = gtk_file_chooser_native_new(picker_texts::save_file, window_of(download), GTK_FILE_CHOOSER_ACTION_SAVE,
+                                             picker_texts::save, picker_texts::cancel);
   gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
   gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), suggested_name);
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
@@ -45,7 +48,39 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download) {
   g_signal_connect(download, "failed", G_CALLBACK(report_failure), nullptr);
 }
 
+void on_files_chosen(GtkNativeDialog* dialog, int response, WebKitFileChooserRequest* request) {
+  const Owned<GtkNativeDialog> owned_dialog(dialog);
+  const Owned<WebKitFileChooserRequest> owned_request(request);
+  if (response != GTK_RESPONSE_ACCEPT) return webkit_file_chooser_request_cancel(request);
+  GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+  std::vector<const char*> files;
+  for (GSList* name = names; name; name = name->next) files.push_back(static_cast<const char*>(name->data));
+  files.push_back(nullptr);
+  webkit_file_chooser_request_select_files(request, files.data());
+  g_slist_free_full(names, g_free);
+}
+
+// WebKit's own picker would speak English.
+gboolean choose_files(WebKitWebView* view, WebKitFileChooserRequest* request) {
+  auto* parent = GTK_WINDOW(gtk_widget_get_ancestor(GTK_WIDGET(view), GTK_TYPE_WINDOW));
+  auto* dialog = gtk_file_chooser_native_new(picker_texts::choose_file, parent, GTK_FILE_CHOOSER_ACTION_OPEN,
+                                             picker_texts::open, picker_texts::cancel);
+  gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog),
+                                       webkit_file_chooser_request_get_select_multiple(request));
+  if (GtkFileFilter* filter = webkit_file_chooser_request_get_mime_types_filter(request)) {
+    gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), filter);
+  }
+  g_signal_connect(dialog, "response", G_CALLBACK(on_files_chosen), g_object_ref(request));
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  return TRUE;
+}
+
 }  // namespace
+
+void choose_files_in_our_words(WebKitWebView* view) {
+  g_signal_connect(view, "run-file-chooser", G_CALLBACK(choose_files), nullptr);
+}
 
 void save_downloads_where_the_user_says(WebKitWebContext* context) {
   g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);

@@ -38,6 +38,12 @@ void press_with_ctrl_alt(WORD letter) {
   SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
 
+std::wstring text_of(HWND dialog, int control) {
+  std::wstring text(100, L'\0');
+  text.resize(GetDlgItemTextW(dialog, control, text.data(), 100));
+  return text;
+}
+
 // Types into the dialog of that title and presses a button, until the dialog has answered. A dialog that never
 // answers fails the test: its thread is let go, and nothing waits on the dialog, which may be showing a message box.
 template <typename Open>
@@ -46,7 +52,9 @@ auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, 
   auto answer = task.get_future();
   std::thread(std::move(task)).detach();
   const bool answered = eventually([&] {
-    if (const HWND dialog = FindWindowW(nullptr, title); dialog && IsWindowVisible(dialog)) {
+    // Answered only once its buttons speak Vietnamese, as the pages around it do.
+    if (const HWND dialog = FindWindowW(nullptr, title);
+        dialog && IsWindowVisible(dialog) && text_of(dialog, IDOK) == L"Mở" && text_of(dialog, IDCANCEL) == L"Hủy") {
       for (const int field : {edt1, cmb13}) SetDlgItemTextW(dialog, field, typed.c_str());
       PostMessageW(dialog, WM_COMMAND, button, 0);
     }

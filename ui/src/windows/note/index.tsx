@@ -32,9 +32,11 @@ export default function NoteWindow({ id }: { id: string }) {
     if (pinned !== undefined) void thisWindow.setAlwaysOnTop(pinned);
   }, [pinned]);
 
-  // A new note is there to be written in at once.
+  // The window opens to be written in: the caret goes into its text, or into the password of a locked note. A checklist
+  // keeps showing its boxes, which the caret would turn back into plain lines.
   useEffect(() => {
-    if (note?.content === "") document.querySelector<HTMLElement>("textarea, [autofocus]")?.focus();
+    if (note && !document.querySelector(".note-line"))
+      document.querySelector<HTMLElement>("textarea, [autofocus]")?.focus();
   }, [!note, session.sealed.value]);
 
   if (!note) {
