@@ -32,6 +32,9 @@ Result<void> move_into_place(const Path& finished, const Path& target);
 Result<void> write_file_atomically(const Path& target, std::string_view bytes);
 Result<void> copy_file_atomically(const Path& source, const Path& target);
 
+// Opens, writes without a buffer of ours, and closes. Meanwhile others may read, write, rename and delete the file.
+Result<void> append_to_file(const Path& path, std::string_view bytes);
+
 // With missing parents. A folder that exists is a success.
 Result<void> create_folders(const Path& path);
 // A file that is not there is a success.
