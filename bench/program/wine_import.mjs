@@ -1,5 +1,5 @@
-// wine_import.mjs: the import of the large calendar by the Windows program under Wine, beside libical's parse on
-// Linux. Runs inside scripts/sandbox --wine.
+// wine_import.mjs: the import of the large calendar by the Windows program under Wine, beside the Linux program on the
+// same way in and beside libical's parse. Runs inside scripts/sandbox --wine.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync } from "node:fs";
 import { createInterface } from "node:readline";
@@ -8,6 +8,10 @@ import { fileURLToPath } from "node:url";
 const build = fileURLToPath(new URL("../../build", import.meta.url));
 const text = execFileSync(`${build}/release/orvane-large-ics`, { encoding: "utf8", maxBuffer: 1 << 28 });
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+const programs = {
+  "Windows under Wine": ["wine", `${build}/windows/orvane-headless.exe`],
+  Linux: [`${build}/release/orvane-headless`],
+};
 
 function libicalMilliseconds() {
   const args = ["--benchmark_filter=^import_libical$", "--benchmark_format=json"];
@@ -15,13 +19,10 @@ function libicalMilliseconds() {
   return benchmarks[0].real_time;
 }
 
-/** The milliseconds of one import into a new data folder; the program's start is not counted. */
-async function importOnce() {
-  const home = mkdtempSync(`${process.env.HOME}/wine-`);
-  const core = spawn("wine", [`${build}/windows/orvane-headless.exe`, "--data-dir", "data"], {
-    cwd: home,
-    stdio: ["pipe", "pipe", "inherit"],
-  });
+/** The milliseconds of one import into a new data folder, through the driver; the program's start is not counted. */
+async function importOnce([command, ...args]) {
+  const home = mkdtempSync(`${process.env.HOME}/import-`);
+  const core = spawn(command, [...args, "--data-dir", "data"], { cwd: home, stdio: ["pipe", "pipe", "inherit"] });
   const lines = createInterface(core.stdout)[Symbol.asyncIterator]();
   let id = 0;
   const call = async (cmd, args = {}) => {
@@ -42,9 +43,15 @@ async function importOnce() {
   return elapsed;
 }
 
-const times = [];
-for (let round = 0; round < 5; round++) times.push(await importOnce());
-const ours = median(times);
+// Their rounds take turns, so that both meet the same load.
+const times = Object.fromEntries(Object.keys(programs).map((name) => [name, []]));
+for (let round = 0; round < 5; round++) {
+  for (const [name, program] of Object.entries(programs)) times[name].push(await importOnce(program));
+}
 const libical = libicalMilliseconds();
-const figure = "import and store 10,000 events, Windows under Wine";
-console.log(`${figure.padEnd(52)}${ours.toFixed(0)} ms (× ${(ours / libical).toFixed(1)} libical's parse, ${libical.toFixed(0)} ms)`);
+const figures = Object.entries(times).map(([name, values]) => {
+  const ours = median(values);
+  return `${name} ${ours.toFixed(0)} ms (× ${(ours / libical).toFixed(1)})`;
+});
+const figure = "import and store 10,000 events, through the driver";
+console.log(`${figure.padEnd(52)}${figures.join("; ")}; libical's parse ${libical.toFixed(0)} ms`);
