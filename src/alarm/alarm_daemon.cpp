@@ -4,9 +4,9 @@
 
 #include "alarm/alarm_payload.h"
 #include "alarm/reminder_times.h"
-#include "base/log.h"
 #include "db/database.h"
 #include "json/value.h"
+#include "platform/log.h"
 #include "recurrence/occurrences.h"
 
 namespace orvane {

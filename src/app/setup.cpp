@@ -1,11 +1,11 @@
 #include "app/setup.h"
 
 #include "app/tray.h"
-#include "base/log.h"
 #include "base/product.h"
 #include "commands/application_commands.h"
 #include "commands/command_table.h"
 #include "live_wallpaper/video_scheme.h"
+#include "platform/log.h"
 #include "records/widget_config.h"
 #include "settings/theme.h"
 #include "windows_mgr/hub_window.h"

@@ -1,13 +1,13 @@
 #include "backup/local_backup.h"
 
 #include "backup/full_backup.h"
-#include "base/log.h"
 #include "base/stop_signal.h"
 #include "base/text.h"
 #include "db/snapshots.h"
 #include "importer/ics_export.h"
 #include "platform/crypto.h"
 #include "platform/file_system.h"
+#include "platform/log.h"
 #include "settings/settings.h"
 
 namespace orvane {

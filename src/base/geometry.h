@@ -40,13 +40,20 @@ inline std::int32_t round_to_i32(double value) {
   return static_cast<std::int32_t>(std::fmax(Limits::min(), std::fmin(Limits::max(), std::round(value))));
 }
 
-inline Rect to_logical(Rect physical, double scale) {
-  return {round_to_i32(physical.x / scale), round_to_i32(physical.y / scale), round_to_i32(physical.width / scale),
+// A monitor's logical pixels are counted from `origin`, a point where logical and physical pixels meet.
+inline Rect to_logical(Rect physical, double scale, Point origin = {}) {
+  const auto along = [scale](std::int32_t value, std::int32_t from) {
+    return round_to_i32(from + std::round((static_cast<double>(value) - from) / scale));
+  };
+  return {along(physical.x, origin.x), along(physical.y, origin.y), round_to_i32(physical.width / scale),
           round_to_i32(physical.height / scale)};
 }
 
-inline Rect to_physical(Rect logical, double scale) {
-  return {round_to_i32(logical.x * scale), round_to_i32(logical.y * scale), round_to_i32(logical.width * scale),
+inline Rect to_physical(Rect logical, double scale, Point origin = {}) {
+  const auto along = [scale](std::int32_t value, std::int32_t from) {
+    return round_to_i32(from + std::round((static_cast<double>(value) - from) * scale));
+  };
+  return {along(logical.x, origin.x), along(logical.y, origin.y), round_to_i32(logical.width * scale),
           round_to_i32(logical.height * scale)};
 }
 

@@ -1,6 +1,6 @@
-#include "base/log.h"
 #include "commands/command.h"
 #include "db/database.h"
+#include "platform/log.h"
 #include "sync_google/accounts.h"
 #include "sync_google/calendars.h"
 #include "sync_google/sign_in.h"

@@ -1,10 +1,10 @@
 #include "db/recovery.h"
 
-#include "base/log.h"
 #include "db/database.h"
 #include "db/snapshots.h"
 #include "db/sql.h"
 #include "platform/file_system.h"
+#include "platform/log.h"
 
 namespace orvane {
 namespace {

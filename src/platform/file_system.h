@@ -52,6 +52,9 @@ Result<void> write_file_atomically(const Path& target, std::string_view bytes);
 // As read_file, and nothing is left at the target when it fails.
 Result<void> copy_file_atomically(const Path& source, const Path& target, std::uint64_t most_bytes = UINT64_MAX);
 
+// Opens, writes without a buffer of ours, and closes. Meanwhile others may read, write, rename and delete the file.
+Result<void> append_to_file(const Path& path, std::string_view bytes);
+
 // With missing parents. A folder that exists is a success.
 Result<void> create_folders(const Path& path);
 // A file that is not there is a success.

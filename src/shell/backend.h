@@ -20,6 +20,9 @@ struct Monitor {
   Rect bounds;  // physical pixels
   Rect work_area;
   double scale_factor = 1;
+  // Where its logical pixels are counted from, in physical ones. Windows has no logical desktop, so there each
+  // monitor counts from its own corner, and monitors of different scales never share a logical place.
+  Point logical_origin;
 };
 
 enum class MouseButton { Left, Middle, Right };

@@ -51,6 +51,8 @@ struct WindowState {
   Rect outer;
   Rect inner;
   double scale_factor = 1;
+  // That of its monitor: see Monitor.
+  Point logical_origin;
   bool visible = false;
   bool focused = false;
   bool minimized = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "db/database.h"
 #include "json/value.h"
+#include "platform/log.h"
 #include "settings/settings.h"
 #include "sync_google/sync_run.h"
 

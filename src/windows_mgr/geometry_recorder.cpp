@@ -20,7 +20,7 @@ class GeometryRecorder : public std::enable_shared_from_this<GeometryRecorder> {
 
  private:
   void note(const WindowState& state) {
-    const Rect place = to_logical(state.outer, usable_scale(state.scale_factor));
+    const Rect place = stored_place(state);
     if (place.x < farthest_position || place.y < farthest_position) return;
     if (place.width >= smallest_.width && place.height >= smallest_.height) unsaved_ = place;
   }

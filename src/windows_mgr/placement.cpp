@@ -23,9 +23,21 @@ double usable_scale(double scale_factor) {
   return std::isfinite(scale_factor) && scale_factor >= 0.5 ? scale_factor : 1;
 }
 
-Rect logical_work_area(Rect physical, double scale) {
-  const Rect area = to_logical(physical, scale);
+Rect logical_work_area(Rect physical, double scale, Point origin) {
+  const Rect area = to_logical(physical, scale, origin);
   return {area.x, area.y, std::max(area.width, 640), std::max(area.height, 480)};
+}
+
+WorkAreas logical_work_areas(Rect primary, std::span<const Monitor> monitors) {
+  WorkAreas areas{primary};
+  for (const Monitor& other : monitors.subspan(std::min<std::size_t>(1, monitors.size()))) {
+    areas.others.push_back(logical_work_area(other.work_area, usable_scale(other.scale_factor), other.logical_origin));
+  }
+  return areas;
+}
+
+Rect stored_place(const WindowState& state) {
+  return to_logical(state.outer, usable_scale(state.scale_factor), state.logical_origin);
 }
 
 Rect note_placement(Rect stored, const WorkAreas& areas) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
+#include "shell/backend.h"
 
 // Where each kind of window opens. In logical pixels unless a name says otherwise.
 namespace orvane {
@@ -18,7 +20,12 @@ inline constexpr Size tray_menu_size{276, 384};
 // What the system reports, or 1 when that is no usable number.
 double usable_scale(double scale_factor);
 // Never smaller than 640 × 480, which keeps every clamping range below valid.
-Rect logical_work_area(Rect physical, double scale);
+Rect logical_work_area(Rect physical, double scale, Point origin = {});
+// The primary's as given; the others' from the monitors after the first.
+WorkAreas logical_work_areas(Rect primary, std::span<const Monitor> monitors);
+
+// Where a window is, as its record keeps it.
+Rect stored_place(const WindowState& state);
 
 Rect note_placement(Rect stored, const WorkAreas& areas);
 Rect widget_placement(Rect stored, const WorkAreas& areas);

@@ -18,13 +18,7 @@ Rect WindowManager::logical_work_area() const {
 }
 
 WorkAreas WindowManager::logical_work_areas() const {
-  WorkAreas areas{logical_work_area()};
-  const auto monitors = shell.monitors();
-  for (std::size_t other = 1; other < monitors.size(); ++other) {
-    areas.others.push_back(
-        orvane::logical_work_area(monitors[other].work_area, usable_scale(monitors[other].scale_factor)));
-  }
-  return areas;
+  return orvane::logical_work_areas(logical_work_area(), shell.monitors());
 }
 
 Result<void> WindowManager::open(const std::string& label, const std::function<void(Window&)>& reuse,

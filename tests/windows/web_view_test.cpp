@@ -65,11 +65,17 @@ TEST_F(WebView, AnswersOnlyOurOwnPagesAndGrantsThemLittle) {
 }
 
 TEST_F(WebView, KeepsTheRemotePageApart) {
-  start().call("open_google_keep_viewer");
+  Page hub = start();
+  const std::string ours = path_text(must(local_data_folder()) / "web");
+  const std::string apart = fmt::format(R"(environment in {}-remote with "")", ours);
+  EXPECT_EQ(count_in_journal(apart), 0);
+  hub.call("open_google_keep_viewer");
   Page keep = page("Google Keep — Orvane Pro");
   EXPECT_THAT(keep.history(), AllOf(IsSupersetOf({"messages off", "bounds 480x700"}), Not(Contains("script added"))));
   EXPECT_GT(bounds_of(keep.window()).height, 700);
   EXPECT_EQ(fetch(keep, "http://orvane.localhost/index.html"), "from the network");
+  EXPECT_EQ(count_in_journal(apart), 1);
+  EXPECT_EQ(count_in_journal(fmt::format(R"(environment in {} with "--autoplay-policy=)", ours)), 1);
 }
 
 TEST_F(WebView, ReportsDroppedFilesWithTheirPaths) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/monitor_layouts.h"
 #include "windows_mgr/navigation.h"
 
 namespace orvane {
@@ -25,6 +26,22 @@ TEST(Placement, KeepsNotesAndWidgetsWithinReach) {
   for (const auto& [stored, note, widget] : cases) {
     EXPECT_EQ(note_placement(stored, two_monitors), note) << stored.x << "," << stored.y;
     EXPECT_EQ(widget_placement(stored, two_monitors), widget) << stored.x << "," << stored.y;
+  }
+}
+
+TEST(Placement, ReopensEachPlaceOnTheMonitorItWasLeftOn) {
+  for (const auto& [name, monitors, on_primary, on_second] : monitor_layouts()) {
+    const WorkAreas areas = logical_work_areas(logical_work_area(monitors[0].work_area, 1), monitors);
+    const Monitor& second = monitors[1];
+    for (const Rect& outer : on_second) {
+      const Rect stored =
+          stored_place({.outer = outer, .scale_factor = second.scale_factor, .logical_origin = second.logical_origin});
+      EXPECT_EQ(to_physical(stored, second.scale_factor, second.logical_origin), outer) << name;
+      EXPECT_EQ(note_placement(stored, areas), stored) << name << ", " << outer.y;
+      EXPECT_EQ(widget_placement(stored, areas), stored) << name << ", " << outer.y;
+    }
+    EXPECT_EQ(stored_place({.outer = on_primary}), on_primary) << name;
+    EXPECT_EQ(note_placement(on_primary, areas), on_primary) << name;
   }
 }
 

@@ -41,6 +41,17 @@ Result<void> system_files::rename_durably(const Path& from, const Path& to) {
   return {};
 }
 
+Result<void> append_to_file(const Path& path, std::string_view bytes) {
+  const Descriptor file{::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)};
+  if (!file) return errno_failure();
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return errno_failure();
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
 std::optional<Path> canonical_path(const Path& path) {
   std::error_code error;
   Path resolved = canonical(path, error);

@@ -2,6 +2,7 @@
 
 #include <io.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -54,6 +55,22 @@ Result<void> system_files::rename_durably(const Path& from, const Path& to) {
     const DWORD error = GetLastError();
     if (attempt == 5 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return win32_failure(error);
     Sleep(50);
+  }
+  return {};
+}
+
+// The C runtime shares no file for deletion, so that a program that rotates or collects a log would fail at it.
+Result<void> append_to_file(const Path& path, std::string_view bytes) {
+  const HANDLE opened =
+      CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return win32_failure();
+  const Handle file(opened);
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+    if (!WriteFile(file.get(), bytes.data(), size, &written, nullptr)) return win32_failure();
+    bytes.remove_prefix(written);
   }
   return {};
 }

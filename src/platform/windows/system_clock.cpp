@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/windows/zone_rules.h"
+
 namespace orvane {
 
 // The C runtime mishandles zones and dates before 1970.
@@ -16,10 +18,9 @@ int SystemClock::utc_offset_at(Instant instant) const {
   const auto word = [](int number) { return static_cast<WORD>(number); };
   const SYSTEMTIME utc{word(year), word(month), 0, word(day), word(time.hour), word(time.minute), word(time.second), 0};
 
-  TIME_ZONE_INFORMATION rules{};
-  const bool has_rules_of_year = GetTimeZoneInformationForYear(utc.wYear, nullptr, &rules);
+  const auto rules = system_zone_rules().of_year(utc.wYear, std::chrono::steady_clock::now());
   SYSTEMTIME local{};
-  if (!SystemTimeToTzSpecificLocalTime(has_rules_of_year ? &rules : nullptr, &utc, &local)) return 0;
+  if (!SystemTimeToTzSpecificLocalTime(rules ? &*rules : nullptr, &utc, &local)) return 0;
   const Date date = Date::from_ymd(local.wYear, local.wMonth, local.wDay).value_or(time.date);
   return static_cast<int>(LocalTime{date, local.wHour, local.wMinute, local.wSecond}.instant().seconds - known.seconds);
 }

@@ -21,7 +21,8 @@ class WebView2Backend final : public Backend {
       tray_.reset();
       host.on_session_ending();
     }));
-    context_.emplace(Context{host, loop_, std::move(runtime), options.schemes});
+    auto remote_runtime = runtime->for_remote_pages();
+    context_.emplace(Context{host, loop_, std::move(runtime), std::move(remote_runtime), options.schemes});
     return {};
   }
 

@@ -30,6 +30,7 @@ struct Context {
   BackendHost& host;
   EventLoop& loop;
   std::shared_ptr<Runtime> runtime;
+  std::shared_ptr<Runtime> remote_runtime;
   std::vector<std::string> schemes;
 
   // The host is told on a later turn of the loop. Inside a callback of the runtime or a window message it could

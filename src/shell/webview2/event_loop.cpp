@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/windows/zone_rules.h"
+
 namespace orvane::webview2 {
 
 constexpr UINT wake_message = WM_APP;
@@ -49,6 +51,9 @@ void EventLoop::post_after(std::chrono::milliseconds delay, Task task) {
 std::optional<LRESULT> EventLoop::on_message(UINT message, WPARAM wparam) {
   switch (message) {
     case wake_message: run_next_task(); return 0;
+    // Sent to every top-level window when the user changes the zone, among other settings.
+    case WM_TIMECHANGE:
+    case WM_SETTINGCHANGE: system_zone_rules().forget(); return std::nullopt;
     case WM_TIMER:
       KillTimer(window_.handle(), wparam);
       if (auto timer = timers_.extract(wparam); timer && !stopped_) timer.mapped()();

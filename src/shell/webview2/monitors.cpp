@@ -30,7 +30,8 @@ Monitor describe(HMONITOR monitor) {
   info.cbSize = sizeof info;
   // A remote session that is disconnected may have no monitor at all.
   if (!GetMonitorInfoW(monitor, &info)) return {.bounds = {0, 0, 1920, 1080}, .work_area = {0, 0, 1920, 1040}};
-  return {from_wide(info.szDevice), to_rect(info.rcMonitor), to_rect(info.rcWork), scale_factor_of(monitor)};
+  const Rect bounds = to_rect(info.rcMonitor);
+  return {from_wide(info.szDevice), bounds, to_rect(info.rcWork), scale_factor_of(monitor), bounds.position()};
 }
 
 HMONITOR primary_monitor() {
@@ -52,6 +53,13 @@ std::vector<Monitor> list_monitors() {
 Monitor monitor_of(const Rect& physical) {
   const RECT rect = to_native(physical);
   return describe(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+}
+
+Point logical_origin_of(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return {};
+  return {info.rcMonitor.left, info.rcMonitor.top};
 }
 
 double scale_factor_of(HWND window) {

@@ -21,5 +21,7 @@ std::vector<Monitor> list_monitors();
 // The one that holds most of the rectangle, which also gives a window there its scale.
 Monitor monitor_of(const Rect& physical);
 double scale_factor_of(HWND window);
+// Those of the monitor that the window is on, as scale_factor_of finds it.
+Point logical_origin_of(HWND window);
 
 }  // namespace orvane::webview2

@@ -13,11 +13,16 @@ constexpr int tries_at_start = 4;
 // A web view that has lived this long did not fail because of the fault before.
 constexpr auto proven_life = 2min;
 
+// A remote page has an environment of its own. Whether the start worked is still asked of ours alone.
+Runtime& PageKeeper::runtime() const {
+  return *(options_.remote ? context_.remote_runtime : context_.runtime);
+}
+
 void PageKeeper::start() {
   view_.reset();
   restart_is_due_ = false;
   started_ = std::chrono::steady_clock::now();
-  context_.runtime->with_environment([weak = weak_from_this()](Result<ComPtr<Environment>> environment) {
+  runtime().with_environment([weak = weak_from_this()](Result<ComPtr<Environment>> environment) {
     const auto self = weak.lock();
     if (!self) return;
     if (!environment) return self->on_failure(environment.error(), nullptr);
@@ -52,7 +57,7 @@ void PageKeeper::open_view(Controller* controller, const ComPtr<Environment>& en
 }
 
 void PageKeeper::on_failure(const std::string& error, Environment* broken_environment) {
-  context_.runtime->discard(broken_environment);
+  runtime().discard(broken_environment);
   if (std::exchange(restart_is_due_, true)) return;
 
   const bool was_proven = view_ && std::chrono::steady_clock::now() - started_ > proven_life;

@@ -17,6 +17,7 @@ class PageKeeper : public std::enable_shared_from_this<PageKeeper> {
   std::shared_ptr<PageView> view() const { return view_; }
 
  private:
+  Runtime& runtime() const;
   void create_controller(const ComPtr<Environment>& environment);
   void open_view(Controller* controller, const ComPtr<Environment>& environment);
   void on_failure(const std::string& error, Environment* broken_environment);

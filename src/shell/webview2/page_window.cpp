@@ -47,6 +47,7 @@ class PageWindow final : public Window {
     return {.outer = outer(),
             .inner = inner(),
             .scale_factor = scale_factor_of(handle()),
+            .logical_origin = logical_origin_of(handle()),
             .visible = has_style(GWL_STYLE, WS_VISIBLE),
             .focused = handle() && GetForegroundWindow() == handle(),
             .minimized = has_style(GWL_STYLE, WS_MINIMIZE),
@@ -77,7 +78,7 @@ class PageWindow final : public Window {
 
   void set_logical_position(Point position) override {
     // The same numbers may also name a place on another monitor; a window that is there already stays.
-    if (to_logical(outer(), scale_factor_of(handle())).position() == position) return;
+    if (to_logical(outer(), scale_factor_of(handle()), logical_origin_of(handle())).position() == position) return;
     const Size size = logical_size();
     const Rect target = to_physical({position.x, position.y, size.width, size.height}, list_monitors());
     place(target.position(), target.size());

@@ -6,12 +6,16 @@ namespace orvane::webview2 {
 namespace {
 
 // Pages choose these numbers; within this range no sum of them overflows.
-std::int32_t scaled(std::int32_t value, double scale) {
-  return std::clamp(round_to_i32(value * scale), -1'000'000, 1'000'000);
+std::int32_t scaled(std::int32_t value, double scale, std::int32_t origin = 0) {
+  return std::clamp(round_to_i32(origin + std::round((static_cast<double>(value) - origin) * scale)), -1'000'000,
+                    1'000'000);
 }
 
-Rect scaled(const Rect& rect, double scale) {
-  return {scaled(rect.x, scale), scaled(rect.y, scale), scaled(rect.width, scale), scaled(rect.height, scale)};
+Rect on_monitor(const Rect& logical, const Monitor& monitor) {
+  const double scale = monitor.scale_factor;
+  const Point origin = monitor.logical_origin;
+  return {scaled(logical.x, scale, origin.x), scaled(logical.y, scale, origin.y), scaled(logical.width, scale),
+          scaled(logical.height, scale)};
 }
 
 double share_inside(const Rect& rect, const Rect& area) {
@@ -27,10 +31,9 @@ Size to_physical(Size logical, double scale) {
 }
 
 Rect to_physical(const Rect& logical, std::span<const Monitor> monitors) {
-  const auto best = std::ranges::max_element(monitors, {}, [&](const Monitor& monitor) {
-    return share_inside(scaled(logical, monitor.scale_factor), monitor.bounds);
-  });
-  return scaled(logical, best->scale_factor);
+  const auto best = std::ranges::max_element(
+      monitors, {}, [&](const Monitor& monitor) { return share_inside(on_monitor(logical, monitor), monitor.bounds); });
+  return on_monitor(logical, *best);
 }
 
 Rect centred_on(const Monitor& monitor, Size logical, Size minimum) {

@@ -5,7 +5,8 @@
 #include "shell/backend.h"
 
 // From logical to physical pixels. Windows has no logical desktop: a window's logical geometry is its physical one
-// divided by the scale of the monitor that it is on, so the way back must first find that monitor.
+// counted from the corner of the monitor that it is on and divided by that monitor's scale, so the way back must
+// first find that monitor.
 namespace orvane::webview2 {
 
 Size to_physical(Size logical, double scale);

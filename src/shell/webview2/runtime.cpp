@@ -8,9 +8,11 @@ namespace {
 
 class Options final : public ComObject<EnvironmentOptions> {
  public:
+  explicit Options(bool for_remote_pages) : for_remote_pages_(for_remote_pages) {}
+
   // A reminder's sound and the wallpaper's video start without a click.
   HRESULT get_AdditionalBrowserArguments(LPWSTR* value) override {
-    return hand_over(L"--autoplay-policy=no-user-gesture-required", value);
+    return hand_over(for_remote_pages_ ? L"" : L"--autoplay-policy=no-user-gesture-required", value);
   }
   HRESULT get_Language(LPWSTR* value) override { return hand_over(L"vi-VN", value); }
   // The first runtime with every interface that we ask for.
@@ -24,6 +26,9 @@ class Options final : public ComObject<EnvironmentOptions> {
   HRESULT put_Language(LPCWSTR) override { return S_OK; }
   HRESULT put_TargetCompatibleBrowserVersion(LPCWSTR) override { return S_OK; }
   HRESULT put_AllowSingleSignOnUsingOSPrimaryAccount(BOOL) override { return S_OK; }
+
+ private:
+  bool for_remote_pages_;
 };
 
 }  // namespace
@@ -47,6 +52,12 @@ Result<std::shared_ptr<Runtime>> Runtime::load(const Path& data_folder) {
   return std::make_shared<Runtime>(create, data_folder);
 }
 
+std::shared_ptr<Runtime> Runtime::for_remote_pages() const {
+  Path beside = data_folder_;
+  beside += L"-remote";
+  return std::make_shared<Runtime>(create_, std::move(beside), true);
+}
+
 void Runtime::with_environment(EnvironmentUser use) {
   if (environment_) return use(environment_);
   waiting_.push_back(std::move(use));
@@ -56,7 +67,8 @@ void Runtime::with_environment(EnvironmentUser use) {
       [weak = weak_from_this()](HRESULT status, Environment* environment) {
         if (const auto self = weak.lock()) self->on_created(status, environment);
       });
-  const HRESULT status = create_(nullptr, data_folder_.c_str(), make_com<Options>().Get(), handler.Get());
+  const HRESULT status =
+      create_(nullptr, data_folder_.c_str(), make_com<Options>(for_remote_pages_).Get(), handler.Get());
   if (FAILED(status)) on_created(status, nullptr);
 }
 

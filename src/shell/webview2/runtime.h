@@ -8,14 +8,19 @@
 
 namespace orvane::webview2 {
 
-// The installed WebView2 runtime, and the one environment that all our web views share.
+// The installed WebView2 runtime, and the one environment that all our web views share. Remote pages get another.
 class Runtime : public std::enable_shared_from_this<Runtime> {
  public:
   using EnvironmentUser = std::function<void(Result<ComPtr<Environment>>)>;
 
   // Fails without the loader or without a runtime.
   static Result<std::shared_ptr<Runtime>> load(const Path& data_folder);
-  Runtime(CreateEnvironment* create, Path data_folder) : create_(create), data_folder_(std::move(data_folder)) {}
+  Runtime(CreateEnvironment* create, Path data_folder, bool for_remote_pages = false)
+      : create_(create), data_folder_(std::move(data_folder)), for_remote_pages_(for_remote_pages) {}
+
+  // Shares no folder, cache or cookie with ours, and none of our browser arguments. Its environment, too, is made
+  // when it is first needed.
+  std::shared_ptr<Runtime> for_remote_pages() const;
 
   // Calls `use` at once, or as soon as the environment has been made.
   void with_environment(EnvironmentUser use);
@@ -31,6 +36,7 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
 
   CreateEnvironment* create_;
   Path data_folder_;
+  bool for_remote_pages_;
   ComPtr<Environment> environment_;
   std::vector<EnvironmentUser> waiting_;
   bool has_worked_ = false;

@@ -9,10 +9,12 @@
 #include "platform/file_system.h"
 #include "platform/foreground.h"
 #include "platform/hotkey_log.h"
+#include "platform/log.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
 #include "platform/windows/win32.h"
 #include "support/eventually.h"
+#include "support/fake_clock.h"
 #include "support/results.h"
 #include "support/temp_dir.h"
 
@@ -133,6 +135,29 @@ TEST(WindowsServices, PathsAreResolvedWithoutRegardToCase) {
   folder.write("Inner/file", "");
   EXPECT_TRUE(is_inside_folder(folder / "INNER/FILE", folder / "inner"));
   EXPECT_FALSE(make_system_desktop()->open_path(folder / "missing.txt"));
+}
+
+// As a program that collects logs holds it: free to rename or delete it at any moment.
+TEST(WindowsServices, TheLogMayBeDeletedWhileAnotherProgramHoldsIt) {
+  const TempDir folder;
+  const FakeClock clock;
+  const Path log = folder.write("logs/app.log", "");
+  const HANDLE other =
+      CreateFileW(log.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  append_log_line(folder.path(), "INFO", "một", clock);
+  char line[64] = "";
+  DWORD size = 0;
+  ReadFile(other, line, sizeof line, &size, nullptr);
+  EXPECT_EQ(std::string_view(line, size), "[2025-06-15 09:00:00] [INFO] một\n");
+
+  FILE_DISPOSITION_INFO deleted{TRUE};
+  EXPECT_TRUE(SetFileInformationByHandle(other, FileDispositionInfo, &deleted, sizeof deleted));
+  CloseHandle(other);
+  EXPECT_FALSE(path_exists(log));
+  append_log_line(folder.path(), "WARN", "hai", clock);
+  EXPECT_EQ(must(read_file(log)), "[2025-06-15 09:00:00] [WARN] hai\n");
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ extern "C" __declspec(dllexport) HRESULT
   if (GetEnvironmentVariableW(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", nullptr, 0)) {
     note(nullptr, "fault: inherited browser arguments");
   }
-  note(nullptr, "environment in " + from_wide(data_folder));
+  const std::string arguments = text_of(options, &EnvironmentOptions::get_AdditionalBrowserArguments);
+  note(nullptr, fmt::format("environment in {} with \"{}\"", from_wide(data_folder), arguments));
   later([handler = ComPtr<EnvironmentCompletedHandler>(handler)] {
     fails_at(L"environment") ? handler->Invoke(E_FAIL, nullptr)
                              : handler->Invoke(S_OK, make_com<FakeEnvironment>().Get());

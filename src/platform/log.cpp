@@ -1,7 +1,8 @@
-#include "base/log.h"
+#include "platform/log.h"
 
-#include <fstream>
 #include <mutex>
+
+#include "platform/file_system.h"
 
 namespace orvane {
 
@@ -19,8 +20,8 @@ void append_log_line(const Path& data_dir, std::string_view level, std::string_v
     rename(folder / "app.1.log", folder / "app.2.log", error);
     rename(current, folder / "app.1.log", error);
   }
-  std::ofstream(current, std::ios::binary | std::ios::app)
-      << fmt::format("[{}] [{}] {}\n", clock.local_now().format("%Y-%m-%d %H:%M:%S"), level, message);
+  ignore(append_to_file(current,
+                        fmt::format("[{}] [{}] {}\n", clock.local_now().format("%Y-%m-%d %H:%M:%S"), level, message)));
 }
 
 }  // namespace orvane
