@@ -129,6 +129,30 @@ test("a quick note takes the keyboard from the hub, and comes back where it firs
   assert.deepEqual(placeOf(await shownNote()), [420, 160, 330, 270]);
 });
 
+test("new notes from the bar come back where they first opened", async (t) => {
+  const home = newHome();
+  const first = startProgram(t, home, "--minimized");
+  await x11.painted(await shown("w_popup_bar"));
+  const notes = () =>
+    Object.fromEntries(
+      Object.entries(shownWindows())
+        .filter(([label]) => label.startsWith("note_"))
+        .map(([label, id]) => [label, placeOf(id)]),
+    );
+  // Openbox puts a new window into a frame at the corner of the screen and moves the frame to its place only after.
+  // A note that reads its place in between is caught in the corner; only some are, so it takes a dozen to see.
+  for (let count = 1; count <= 12; count++) {
+    click(194, 1012); // "Ghi chú mới"
+    await until(`note ${count}`, () => Object.keys(notes()).length === count);
+  }
+  const opened = notes();
+
+  process.kill(first.pid, "SIGTERM");
+  assert.equal(await first.status, 0);
+  startProgram(t, home, "--minimized");
+  await untilEqual("the notes", notes, opened);
+});
+
 test("a page's file field asks in Vietnamese and hands over the chosen file", async (t) => {
   const home = newHome();
   const file = `${home}/lịch.ics`;
