@@ -70,11 +70,18 @@ test("the quick menu's widget switches differ by more than colour in the graphit
   await screenshot(page, "tray-menu-graphite");
 });
 
-test("a see-through dark note hides the text of the window behind its own", async () => {
+test.each([
+  ["its text", false, "textarea"],
+  ["the prompt of a locked note", true, ".note-sealed p"],
+])("a see-through dark note hides the text of the window behind %s", async (_, locked, words) => {
   const app = await startApp({ settings: { render_mode: "full" } });
-  const note = await addNote(app, { content: "Mua hoa", back_color: "#0f172a", fore_color: "#f8fafc", opacity: 0.9 });
+  const content = locked
+    ? await app.call<string>("encrypt_vault_text", { text: "Mua hoa", password: "sen" })
+    : "Mua hoa";
+  const look = { back_color: "#0f172a", fore_color: "#f8fafc", opacity: 0.9 };
+  const note = await addNote(app, { content, is_locked: locked, ...look });
   const page = await openNote(app, note.id);
-  const text = page.locator("textarea");
+  const text = page.locator(words);
   await text.waitFor();
   // What is left of the window behind, through every coat under the text.
   const through = await text.evaluate((element) => {
@@ -87,5 +94,5 @@ test("a see-through dark note hides the text of the window behind its own", asyn
   });
   expect(through).toBeLessThan(0.02);
   expect(await text.evaluate((element) => getComputedStyle(element).textShadow)).not.toBe("none");
-  await screenshot(page, "note-dark-see-through");
+  await screenshot(page, locked ? "note-dark-sealed-see-through" : "note-dark-see-through");
 });
