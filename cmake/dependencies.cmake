@@ -36,6 +36,9 @@ target_compile_definitions(sqlite PRIVATE
   HAVE_USLEEP=1)
 
 if(WIN32)
+  # Reads and writes then go to a position set beforehand instead of one in an OVERLAPPED. Wine sends every call with
+  # an OVERLAPPED to its server in case a completion port waits, a round trip for each page of the log.
+  target_compile_definitions(sqlite PRIVATE SQLITE_WIN32_NO_OVERLAPPED)
   # An old decoder, which only ever sees our own packed pages.
   file(GLOB decoder ${sources}/brotli/common/*.c ${sources}/brotli/dec/*.c)
   add_library(brotli STATIC ${decoder})

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/text.h"
 
@@ -28,9 +29,25 @@ std::optional<int> parse_offset(std::string_view text) {
   return (text[0] == '-' ? -60 : 60) * (hours * 60 + minutes);
 }
 
-std::string offset_text(int seconds) {
+// Written digit by digit: a timestamp is made for every record saved, and fmt's temporaries cost an allocation each.
+void append_padded(std::string& text, int number, int width) {
+  char digits[9];
+  std::int64_t limit = 1;
+  for (int place = 0; place < width; ++place) limit *= 10;
+  if (number < 0 || number >= limit || width > 9) {
+    fmt::format_to(std::back_inserter(text), "{:0{}}", number, width);
+    return;
+  }
+  for (int place = width - 1; place >= 0; --place, number /= 10) digits[place] = static_cast<char>('0' + number % 10);
+  text.append(digits, static_cast<std::size_t>(width));
+}
+
+void append_offset(std::string& text, int seconds) {
   const int minutes = std::abs(seconds) / 60;
-  return fmt::format("{}{:02}:{:02}", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  text += seconds < 0 ? '-' : '+';
+  append_padded(text, minutes / 60, 2);
+  text += ':';
+  append_padded(text, minutes % 60, 2);
 }
 
 }  // namespace
@@ -82,13 +99,14 @@ std::string LocalTime::format(std::string_view pattern) const {
   const int numbers[] = {year, month, day, hour, minute, second};
   constexpr std::string_view letters = "YmdHMS";
   std::string text;
+  text.reserve(pattern.size() + 16);
   while (!pattern.empty()) {
     const auto which = pattern.size() > 1 && pattern[0] == '%' ? letters.find(pattern[1]) : std::string_view::npos;
     if (which != std::string_view::npos) {
-      text += fmt::format("{:0{}}", numbers[which], which == 0 ? 4 : 2);
+      append_padded(text, numbers[which], which == 0 ? 4 : 2);
       pattern.remove_prefix(2);
     } else if (pattern.starts_with("%:z")) {
-      text += offset_text(utc_offset_seconds);
+      append_offset(text, utc_offset_seconds);
       pattern.remove_prefix(3);
     } else {
       text += pattern.front();
@@ -99,10 +117,15 @@ std::string LocalTime::format(std::string_view pattern) const {
 }
 
 std::string LocalTime::rfc3339() const {
-  auto fraction = fmt::format(".{:09}", nanoseconds);
-  while (fraction.ends_with("000")) fraction.resize(fraction.size() - 3);
-  if (nanoseconds == 0) fraction.clear();
-  return format("%Y-%m-%dT%H:%M:%S") + fraction + offset_text(utc_offset_seconds);
+  std::string text = format("%Y-%m-%dT%H:%M:%S");
+  if (nanoseconds != 0) {
+    const std::size_t point = text.size();
+    text += '.';
+    append_padded(text, nanoseconds, 9);
+    while (std::string_view(text).substr(point).ends_with("000")) text.resize(text.size() - 3);
+  }
+  append_offset(text, utc_offset_seconds);
+  return text;
 }
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/case_table.h"
 
@@ -24,7 +26,21 @@ void append_character(std::string& text, char32_t character) {
 }
 
 bool is_valid_utf8(std::string_view bytes) {
-  return utf8::is_valid(bytes.begin(), bytes.end());
+  // Runs of ASCII are passed over eight bytes at a time: a calendar sent whole is mostly those.
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at != end) {
+    std::uint64_t eight = 0x80;
+    if (end - at >= 8) std::memcpy(&eight, at, 8);
+    if ((eight & 0x8080808080808080) == 0) {
+      at += 8;
+    } else if (static_cast<unsigned char>(*at) < 0x80) {
+      ++at;
+    } else if (utf8::internal::validate_next(at, end) != utf8::internal::UTF8_OK) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string to_valid_utf8(std::string_view bytes) {

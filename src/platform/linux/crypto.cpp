@@ -48,7 +48,9 @@ struct Sha256::State {
 };
 
 Sha256::Sha256() : state_(std::make_unique<State>()) {
-  if (!state_->context || !EVP_DigestInit_ex(state_->context.get(), EVP_sha256(), nullptr)) {
+  // Fetched once: EVP_sha256() makes each initialisation look the algorithm up again.
+  static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  if (!state_->context || !algorithm || !EVP_DigestInit_ex(state_->context.get(), algorithm, nullptr)) {
     throw std::runtime_error("SHA-256 is not available");
   }
 }
