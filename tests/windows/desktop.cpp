@@ -18,7 +18,7 @@ Process::Process(const Path& program, const std::string& arguments, const Path& 
   STARTUPINFOW startup{.cb = sizeof startup};
   if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       working_folder.empty() ? nullptr : working_folder.c_str(), &startup, &info_)) {
-    throw std::runtime_error(fmt::format("cannot start {}", path_text(program)));
+    throw std::runtime_error(fmt::format("cannot start {} (error {})", path_text(program), GetLastError()));
   }
 }
 

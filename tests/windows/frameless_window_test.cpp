@@ -16,12 +16,19 @@ class FramelessWindow : public ProgramTest {
     return GetGUIThreadInfo(GetWindowThreadProcessId(page.window(), nullptr), &info) && info.hwndMoveSize;
   }
 
-  // Leaves the button down.
+  // Leaves the button down. For a moment after it has seen the button up, Wine answers that it is still up, and the
+  // program takes the press for a click already over; so the request is made again until the window follows. The
+  // program has served a request by the time it answers the next call, and one made again while it follows does
+  // nothing.
   static void drag(Page& page, Point from, Point by, const std::string& request) {
     move_pointer(from);
     set_left_button(true);
-    page.order({"post", request});
-    wait_until("the drag", [&] { return is_following_pointer(page); });
+    wait_until("the drag", [&] {
+      if (is_following_pointer(page)) return true;
+      page.order({"post", request});
+      page.call("list_notes");
+      return is_following_pointer(page);
+    });
     move_pointer({from.x + by.x, from.y + by.y});
   }
 
@@ -63,9 +70,15 @@ TEST_F(FramelessWindow, MayBeClosedOrQuitInTheMiddleOfADrag) {
   drag(note, {500, 200}, {10, 10}, start_drag);
   hub.call("close_all_note_windows");
   wait_until("the note's end", [&] { return !IsWindow(note.window()); });
+  set_left_button(false);  // Wine stays in the drag of a closed window until then
+  // A release still to be read would end the next drag as it began. A click on the hub's page comes after it, so
+  // once the page has the click, the release has been read.
+  hub.forget();
+  move_pointer({900, 160});
+  set_left_button(true);
   set_left_button(false);
+  hub.wait_for("released");
 
-  wait_until("the drag's end", [&] { return !is_following_pointer(hub); });
   drag(hub, {900, 160}, {10, 10}, start_drag);
   quit(hub);
 }

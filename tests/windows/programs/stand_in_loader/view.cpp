@@ -156,8 +156,9 @@ struct FakeView : Object<WebView> {
 };
 
 LRESULT CALLBACK child_procedure(HWND child, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message != WM_COPYDATA) return DefWindowProcW(child, message, wparam, lparam);
   auto* view = reinterpret_cast<FakeView*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+  if (message == WM_LBUTTONUP && view) note(view->parent, "released");
+  if (message != WM_COPYDATA || !view) return DefWindowProcW(child, message, wparam, lparam);
   const auto& data = *reinterpret_cast<COPYDATASTRUCT*>(lparam);
   view->soon([view, order = std::string(static_cast<const char*>(data.lpData), data.cbData)] { view->obey(order); });
   return TRUE;
