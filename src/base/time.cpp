@@ -52,6 +52,14 @@ void append_offset(std::string& text, int seconds) {
 
 }  // namespace
 
+std::optional<int> seconds_of_day(std::string_view hours_and_minutes) {
+  const auto sides = split_once(hours_and_minutes, ':');
+  const auto hour = sides ? parse_number<unsigned>(sides->first) : std::nullopt;
+  const auto minute = sides ? parse_number<unsigned>(sides->second) : std::nullopt;
+  if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+  return static_cast<int>(*hour * 3600 + *minute * 60);
+}
+
 LocalTime LocalTime::at(Instant instant, int utc_offset_seconds) {
   const std::int64_t wall = instant.seconds + utc_offset_seconds;
   const auto of_day = static_cast<int>((wall % seconds_per_day + seconds_per_day) % seconds_per_day);

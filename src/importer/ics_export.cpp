@@ -52,11 +52,8 @@ std::optional<Date> last_day_of_span(const CalendarEvent& event) {
 }
 
 std::optional<LocalTime> at_time_of_day(Date date, std::string_view time) {
-  const auto sides = split_once(time, ':');
-  const auto hour = sides ? parse_number<std::uint8_t>(sides->first) : std::nullopt;
-  const auto minute = sides ? parse_number<std::uint8_t>(sides->second) : std::nullopt;
-  if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
-  return LocalTime{date, *hour, *minute};
+  const auto seconds = seconds_of_day(time);
+  return seconds ? std::optional(LocalTime{date, *seconds / 3600, *seconds / 60 % 60}) : std::nullopt;
 }
 
 // What cannot be read is still written, as it stands and without an end.

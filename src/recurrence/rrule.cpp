@@ -38,14 +38,6 @@ void add_weekdays(Weekdays& weekdays, std::string_view codes, int days_moved) {
   }
 }
 
-std::optional<int> seconds_of_day(std::string_view time) {
-  const auto sides = split_once(time, ':');
-  const auto hour = sides ? parse_number<int>(sides->first) : std::nullopt;
-  const auto minute = sides ? parse_number<int>(sides->second) : std::nullopt;
-  if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return std::nullopt;
-  return *hour * 3600 + *minute * 60;
-}
-
 // The last day of the series, from an UNTIL that is the last moment at which an occurrence may start.
 std::optional<std::string> read_until(std::string_view value, const CalendarEvent& event, const Clock& clock) {
   std::string digits;

@@ -14,17 +14,13 @@ constexpr std::int64_t longest_reminder_minutes = 40'320;
 
 std::optional<Instant> start_instant(const std::string& date_text, const std::string& time_text, const Clock& clock) {
   const auto date = Date::parse(date_text);
-  const auto sides = split_once(time_text, ':');
-  if (!date || !sides) return std::nullopt;
-  const unsigned hour = parse_number<unsigned>(sides->first).value_or(24);
-  const unsigned minute = parse_number<unsigned>(sides->second).value_or(60);
-  if (hour > 23 || minute > 59) return std::nullopt;
+  const auto seconds = seconds_of_day(time_text);
+  if (!date || !seconds) return std::nullopt;
 
-  const int seconds = static_cast<int>(hour * 3600 + minute * 60);
-  const auto instants = clock.instants_of(*date, seconds);
+  const auto instants = clock.instants_of(*date, *seconds);
   if (!instants.empty()) return instants.front();
   // The clocks skip this time, so it lies as far after the jump as it would have without one.
-  const std::int64_t wall = date->days_since_1970() * seconds_per_day + seconds;
+  const std::int64_t wall = date->days_since_1970() * seconds_per_day + *seconds;
   return Instant{wall - clock.utc_offset_at({wall - seconds_per_day})};
 }
 
