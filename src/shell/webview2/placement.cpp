@@ -6,16 +6,13 @@ namespace orvane::webview2 {
 namespace {
 
 // Pages choose these numbers; within this range no sum of them overflows.
-std::int32_t scaled(std::int32_t value, double scale, std::int32_t origin = 0) {
-  return std::clamp(round_to_i32(origin + std::round((static_cast<double>(value) - origin) * scale)), -1'000'000,
-                    1'000'000);
+std::int32_t bounded(std::int32_t value) {
+  return std::clamp(value, -1'000'000, 1'000'000);
 }
 
 Rect on_monitor(const Rect& logical, const Monitor& monitor) {
-  const double scale = monitor.scale_factor;
-  const Point origin = monitor.logical_origin;
-  return {scaled(logical.x, scale, origin.x), scaled(logical.y, scale, origin.y), scaled(logical.width, scale),
-          scaled(logical.height, scale)};
+  const Rect physical = orvane::to_physical(logical, monitor.scale_factor, monitor.logical_origin);
+  return {bounded(physical.x), bounded(physical.y), bounded(physical.width), bounded(physical.height)};
 }
 
 double share_inside(const Rect& rect, const Rect& area) {
@@ -27,7 +24,7 @@ double share_inside(const Rect& rect, const Rect& area) {
 }  // namespace
 
 Size to_physical(Size logical, double scale) {
-  return {scaled(logical.width, scale), scaled(logical.height, scale)};
+  return {bounded(round_to_i32(logical.width * scale)), bounded(round_to_i32(logical.height * scale))};
 }
 
 Rect to_physical(const Rect& logical, std::span<const Monitor> monitors) {
