@@ -21,10 +21,10 @@ struct Instant {
   auto operator<=>(const Instant&) const = default;
 };
 
-// What a wall clock shows, with its distance from UTC.
 // The seconds since midnight of an event's "HH:MM", with the hour 0 to 23 and the minute 0 to 59.
 std::optional<int> seconds_of_day(std::string_view hours_and_minutes);
 
+// What a wall clock shows, with its distance from UTC.
 struct LocalTime {
   Date date;
   int hour = 0;
