@@ -15,19 +15,17 @@ namespace {
 void follow_the_zone() {
   constexpr auto recheck_after = std::chrono::seconds(1);
   static std::mutex mutex;
-  static bool ever_read = false;
   static std::optional<std::string> read_with;  // the TZ of the last reading
-  static std::chrono::steady_clock::time_point read_at;
+  static std::optional<std::chrono::steady_clock::time_point> read_at;
 
   const std::lock_guard held(mutex);
   const char* variable = std::getenv("TZ");
   const bool same_variable = variable ? read_with == variable : !read_with;
   const auto now = std::chrono::steady_clock::now();
-  if (ever_read && same_variable && now - read_at < recheck_after) return;
+  if (read_at && same_variable && now - *read_at < recheck_after) return;
   tzset();
   read_with = variable ? std::optional<std::string>(variable) : std::nullopt;
   read_at = now;
-  ever_read = true;
 }
 
 }  // namespace
