@@ -149,6 +149,34 @@ bool is_part_value(std::string_view key, std::string_view value) {
          });
 }
 
+// A stored rule whose pattern the fields still give, with the month's end and the ending that the fields say. A part
+// that already says what we would write stays where it stands.
+std::string kept_rule(const CalendarEvent& event, std::string_view ending) {
+  static constexpr std::string_view other_day_keys[] = {"BYDAY", "BYYEARDAY", "BYWEEKNO"};
+  const auto parts = parts_of(event.rrule);
+  const auto has_key = [](const std::vector<Part>& list, std::string_view key) {
+    return std::ranges::count(list, key, &Part::key) > 0;
+  };
+  // A rule that picks its days by weekday or week says so itself: "the last Friday" has no month's end to add.
+  const bool picks_other_days =
+      std::ranges::any_of(other_day_keys, [&](std::string_view key) { return has_key(parts, key); });
+  const std::string month_end = picks_other_days ? "" : month_end_of(event);
+  const auto month_end_parts = parts_of(month_end);
+  std::vector<std::string> kept;
+  bool ending_kept = false;
+  for (const auto& [key, value] : parts) {
+    const std::string part = fmt::format("{}={}", key, value);
+    const bool is_ending = key == "COUNT" || key == "UNTIL";
+    // Another form of the same end is written anew, so that UNTIL has the form of the start beside it.
+    if (is_ending && ";" + part == ending && !ending_kept) {
+      kept.push_back(part);
+      ending_kept = true;
+    }
+    if (!is_ending && !has_key(month_end_parts, key)) kept.push_back(part);
+  }
+  return join(kept, ";") + month_end + (ending_kept ? "" : std::string(ending));
+}
+
 }  // namespace
 
 std::string_view rrule_body(std::string_view line) {
@@ -200,14 +228,11 @@ std::optional<std::string> write_rrule(const CalendarEvent& event, RuleTimes tim
                        .event_time = event.event_time,
                        .is_all_day = event.is_all_day};
   read_rrule(stored, event.rrule, clock);
-  const bool same_pattern = pattern_of(stored) == pattern;
-  if (same_pattern && ending_of(stored, times, clock) == ending) return std::string(rrule_body(event.rrule));
+  if (pattern_of(stored) == pattern) return kept_rule(event, ending);
 
-  std::vector<std::string> kept;
-  if (!same_pattern) kept.push_back(*pattern);
+  std::vector<std::string> kept{*pattern};
   for (const auto& [key, value] : parts_of(event.rrule)) {
-    if (same_pattern ? key != "COUNT" && key != "UNTIL" : key == "INTERVAL")
-      kept.push_back(fmt::format("{}={}", key, value));
+    if (key == "INTERVAL") kept.push_back(fmt::format("{}={}", key, value));
   }
   return join(kept, ";") + ending;
 }

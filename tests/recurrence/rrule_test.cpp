@@ -49,6 +49,24 @@ TEST(Rrule, UntilIsTheLocalEndOfDayAndReadsBack) {
   EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), "FREQ=DAILY;UNTIL=20260630T235959Z");
 }
 
+TEST(Rrule, AStoredUntilTakesTheFormOfTheStartBesideIt) {
+  // The stored rule, whether the event is all day, and the UNTIL written floating and in UTC.
+  const std::tuple<std::string_view, bool, std::string_view, std::string_view> cases[] = {
+      {"FREQ=DAILY;INTERVAL=2;UNTIL=20271231T235959", false, "20271231T235959", "20271231T165959Z"},
+      {"FREQ=DAILY;INTERVAL=2;UNTIL=20271231T165959Z", false, "20271231T235959", "20271231T165959Z"},
+      {"FREQ=DAILY;INTERVAL=2;UNTIL=20271231", false, "20271231T235959", "20271231T165959Z"},
+      {"FREQ=DAILY;INTERVAL=2;UNTIL=20271231T235959", true, "20271231", "20271231T235959Z"},
+      {"FREQ=DAILY;INTERVAL=2;UNTIL=20271231", true, "20271231", "20271231T235959Z"},
+  };
+  for (const auto& [stored, is_all_day, floating, utc] : cases) {
+    const CalendarEvent event{
+        .recurrence_type = "daily", .end_date = "2027-12-31", .is_all_day = is_all_day, .rrule = std::string(stored)};
+    EXPECT_EQ(write_rrule(event, RuleTimes::Floating, hanoi), fmt::format("FREQ=DAILY;INTERVAL=2;UNTIL={}", floating))
+        << stored;
+    EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi), fmt::format("FREQ=DAILY;INTERVAL=2;UNTIL={}", utc)) << stored;
+  }
+}
+
 TEST(Rrule, AUtcUntilEndsOnTheLocalDayOfItsLastStart) {
   const std::tuple<const Clock&, std::string_view, std::string_view, std::string_view> cases[] = {
       {hanoi, "00:30", "20250102T173000Z", "2025-01-03"},    {hanoi, "00:31", "20250102T173000Z", "2025-01-02"},
@@ -110,8 +128,23 @@ TEST(Rrule, IsWrittenFromTheFields) {
       {{.recurrence_type = "yearly", .start_date = "2024-02-29", .recurring_limit = 3},
        "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3"},
       {{.recurrence_type = "yearly", .start_date = "2025-03-31"}, "FREQ=YEARLY"},
+      // A stored rule with an interval gets the month's end too, in place of its own days of the month.
       {{.recurrence_type = "monthly", .start_date = "2025-01-31", .rrule = "FREQ=MONTHLY;INTERVAL=2"},
-       "FREQ=MONTHLY;INTERVAL=2"},
+       "FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=-1"},
+      {{.recurrence_type = "monthly", .start_date = "2025-04-30", .rrule = "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=30"},
+       "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=28,29,30;BYSETPOS=-1"},
+      {{.recurrence_type = "monthly", .start_date = "2025-01-31", .rrule = "FREQ=MONTHLY;INTERVAL=1;BYMONTH=1,3"},
+       "FREQ=MONTHLY;INTERVAL=1;BYMONTH=1,3;BYMONTHDAY=-1"},
+      {{.recurrence_type = "yearly", .start_date = "2024-02-29", .rrule = "FREQ=YEARLY;INTERVAL=1"},
+       "FREQ=YEARLY;INTERVAL=1;BYMONTH=2;BYMONTHDAY=-1"},
+      {{.recurrence_type = "yearly",
+        .start_date = "2024-02-29",
+        .recurring_limit = 4,
+        .rrule = "FREQ=YEARLY;INTERVAL=1;BYMONTH=2;BYMONTHDAY=29;COUNT=4"},
+       "FREQ=YEARLY;INTERVAL=1;COUNT=4;BYMONTH=2;BYMONTHDAY=-1"},
+      // ... but not where it picks its days by weekday.
+      {{.recurrence_type = "monthly", .start_date = "2025-01-31", .rrule = "FREQ=MONTHLY;INTERVAL=1;BYDAY=-1FR"},
+       "FREQ=MONTHLY;INTERVAL=1;BYDAY=-1FR"},
   };
   for (const auto& [event, rule] : cases) EXPECT_EQ(write_rrule(event, RuleTimes::Utc, hanoi).value_or("none"), rule);
 }

@@ -189,6 +189,26 @@ TEST_F(CalendarSync, AMonthsEndGoesOutAsARuleOfOurDaysAndComesBackAsTheSameEvent
        "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1"},
       {{.id = "y", .title = "Y", .recurrence_type = "yearly", .start_date = "2024-02-29", .recurring_limit = 3},
        "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1;COUNT=3"},
+      // Rules that came in with an interval, and one whose UNTIL came in floating.
+      {{.id = "mi",
+        .title = "MI",
+        .recurrence_type = "monthly",
+        .start_date = "2025-01-31",
+        .rrule = "FREQ=MONTHLY;INTERVAL=1"},
+       "RRULE:FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=-1"},
+      {{.id = "yi",
+        .title = "YI",
+        .recurrence_type = "yearly",
+        .start_date = "2024-02-29",
+        .rrule = "FREQ=YEARLY;INTERVAL=1"},
+       "RRULE:FREQ=YEARLY;INTERVAL=1;BYMONTH=2;BYMONTHDAY=-1"},
+      {{.id = "u",
+        .title = "U",
+        .recurrence_type = "daily",
+        .start_date = "2025-01-01",
+        .end_date = "2027-12-31",
+        .rrule = "FREQ=DAILY;INTERVAL=2;UNTIL=20271231T235959"},
+       "RRULE:FREQ=DAILY;INTERVAL=2;UNTIL=20271231T165959Z"},
   };
   const auto fields = [](const CalendarEvent& e) {
     return fmt::format("{} {} {} {} {}", e.recurrence_type, e.start_date, e.event_time, e.end_date, e.recurring_limit);

@@ -74,17 +74,28 @@ test("ical.js finds our days at the end of a short month, and a file with a rule
       });
     }
   }
-  const foreign = ["DTSTART:20250105T080000", "RRULE:FREQ=INVALID_TYPE", "SUMMARY:Lạ", "UID:la"];
-  const file = ["BEGIN:VCALENDAR", "BEGIN:VEVENT", ...foreign, "END:VEVENT", "END:VCALENDAR", ""].join("\r\n");
-  expect(await core.call("import_ics_text", { icsText: file })).toBe(1);
+  // Rules from other calendars: one that we cannot read, two with an interval, and a UNTIL in UTC beside a floating
+  // start, which goes out floating.
+  const foreign = [
+    ["DTSTART:20250105T080000", "RRULE:FREQ=INVALID_TYPE", "SUMMARY:Lạ", "UID:la"],
+    ["DTSTART:20250131T003000", "RRULE:FREQ=MONTHLY;INTERVAL=1", "SUMMARY:Cuối tháng", "UID:mi"],
+    ["DTSTART;VALUE=DATE:20240229", "RRULE:FREQ=YEARLY;INTERVAL=1", "SUMMARY:Nhuận", "UID:yi"],
+    ["DTSTART:20250101T080000", "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20250110T010000Z", "SUMMARY:Mười", "UID:u"],
+  ];
+  const blocks = foreign.flatMap((lines) => ["BEGIN:VEVENT", ...lines, "END:VEVENT"]);
+  const file = ["BEGIN:VCALENDAR", ...blocks, "END:VCALENDAR", ""].join("\r\n");
+  expect(await core.call("import_ics_text", { icsText: file })).toBe(foreign.length);
 
   const shown = await core.call<EventOccurrence[]>("list_occurrences", { fromDate: range[0], toDate: range[1] });
   const calendar = new ICAL.Component(ICAL.parse(await core.call<string>("export_ics_text")));
   const exported = calendar.getAllSubcomponents("vevent").map((component) => new ICAL.Event(component));
-  expect(exported).toHaveLength(rules.length * 2 + 1);
+  expect(exported).toHaveLength(rules.length * 2 + foreign.length);
   for (const event of exported) {
     const own = shown.filter((occurrence) => event.uid.startsWith(occurrence.event_id));
     expect(daysOf(event, range), event.toString()).toEqual(own.map((occurrence) => occurrence.occurrence_date));
+    const until = event.component.getFirstPropertyValue("rrule")?.until;
+    if (until)
+      expect([until.isDate, until.zone?.tzid === "UTC"], event.toString()).toEqual([event.startDate.isDate, false]);
   }
 });
 
