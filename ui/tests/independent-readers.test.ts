@@ -93,7 +93,7 @@ test("ical.js finds our days at the end of a short month, and a file with a rule
   for (const event of exported) {
     const own = shown.filter((occurrence) => event.uid.startsWith(occurrence.event_id));
     expect(daysOf(event, range), event.toString()).toEqual(own.map((occurrence) => occurrence.occurrence_date));
-    const until = event.component.getFirstPropertyValue("rrule")?.until;
+    const until = (event.component.getFirstPropertyValue("rrule") as ICAL.Recur | null)?.until;
     if (until)
       expect([until.isDate, until.zone?.tzid === "UTC"], event.toString()).toEqual([event.startDate.isDate, false]);
   }
