@@ -1,11 +1,16 @@
 #include "backup/local_backup.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "backup/full_backup.h"
 #include "base/stop_signal.h"
 #include "base/text.h"
 #include "db/snapshots.h"
 #include "importer/ics_export.h"
 #include "platform/crypto.h"
+#include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
 #include "settings/settings.h"
@@ -18,9 +23,19 @@ constexpr std::string_view last_date_key = "last_auto_backup_date";
 constexpr std::string_view last_time_key = "last_auto_backup_at";
 // The start of the names of snapshots still being written, which no other program uses.
 constexpr std::string_view temporary_prefix = ".tmp_Orvane_Auto_";
+// Beside each temporary snapshot: held by its writer, and so free once that is gone. Also what SQLite leaves there.
+constexpr std::string_view lock_suffix = ".lock";
+constexpr std::array companion_suffixes{lock_suffix, std::string_view("-journal")};
+// A lock does not travel through a synced folder from the computer that writes there. A writer keeps changing its
+// file until it renames it, moments later, so files changed this lately are spared all the same.
+constexpr std::chrono::minutes lately{10};
 
 std::string stored_text(Database& db, std::string_view key) {
   return db.kv_get(key).value_or(std::nullopt).value_or("");
+}
+
+Path with_suffix(Path path, std::string_view suffix) {
+  return path += path_from_text(suffix);
 }
 
 Result<void> finishing(const Result<void>& step) {
@@ -28,10 +43,40 @@ Result<void> finishing(const Result<void>& step) {
   return {};
 }
 
+// The temporary snapshot that a file of the folder belongs to, by name.
+std::optional<std::string> unfinished_snapshot_of(const Path& file) {
+  std::string name = path_text(file.filename());
+  if (!name.starts_with(temporary_prefix)) return std::nullopt;
+  for (const std::string_view suffix : companion_suffixes) {
+    if (name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+  }
+  return name;
+}
+
 // A backup that was killed midway leaves its temporary file, and SQLite's journal beside it, as large as the database.
+// Another program that backs up into the same folder may be writing one at this moment: in doubt, it stays.
 void remove_unfinished_snapshots(const Path& folder) {
-  for (const Path& path : list_folder(folder)) {
-    if (path_text(path.filename()).starts_with(temporary_prefix)) ignore(remove_file(path));
+  std::map<std::string, std::vector<Path>> unfinished;
+  for (const Path& file : list_folder(folder)) {
+    if (const auto snapshot = unfinished_snapshot_of(file)) unfinished[*snapshot].push_back(file);
+  }
+  for (const auto& [snapshot, files] : unfinished) {
+    const Path lock_file = with_suffix(folder / path_from_text(snapshot), lock_suffix);
+    std::optional<FileLock> writer_gone;
+    if (path_exists(lock_file)) {
+      auto taken = FileLock::take_existing(lock_file);
+      if (!taken) continue;
+      writer_gone.emplace(std::move(*taken));
+    }
+    const bool changed_lately = std::ranges::any_of(files, [](const Path& file) {
+      return time_since_modified(file).value_or(std::chrono::seconds::zero()) < lately;
+    });
+    if (changed_lately) continue;
+    for (const Path& file : files) {
+      if (file != lock_file) ignore(remove_file(file));
+    }
+    writer_gone.reset();
+    ignore(remove_file(lock_file));
   }
 }
 
@@ -40,25 +85,33 @@ Result<void> write_verified_snapshot(Database& db, const Path& snapshot) {
   const Path temporary =
       snapshot.parent_path() /
       path_from_text(fmt::format(".tmp_{}_{}.db", path_text(snapshot.stem()), to_hex(random_bytes(8))));
+  const Path lock_file = with_suffix(temporary, lock_suffix);
+  // Without it, others still spare the file while it changes.
+  std::optional<FileLock> writing;
+  if (auto created = FileLock::create(lock_file)) writing.emplace(std::move(*created));
   const auto outcome = [&]() -> Result<void> {
     TRY(db.write_snapshot(temporary));
-    if (!sqlite_file_passes_quick_check(temporary)) {
-      return fail("Bản sao lưu SQLite không đạt kiểm tra toàn vẹn (PRAGMA quick_check).");
-    }
-    return finishing(move_into_place(temporary, snapshot));
+    TRY(check_new_snapshot(temporary));
+    const auto moved = move_into_place(temporary, snapshot);
+    if (!moved && !is_file(temporary)) return fail(new_snapshot_lost(temporary));
+    return finishing(moved);
   }();
   if (!outcome) ignore(remove_file(temporary));
+  if (writing) {
+    writing.reset();
+    ignore(remove_file(lock_file));
+  }
   return outcome;
 }
 
 Result<void> write_latest_calendar(Database& db, const Clock& clock, const Path& folder) {
   const auto events = TRY(db.list_events());
-  return write_file_atomically(folder / "Orvane_Latest.ics", export_events_to_ics(events, clock));
+  return write_file_atomically(folder / path_from_text(latest_calendar_name), export_events_to_ics(events, clock));
 }
 
 Result<void> write_latest_document(Database& db, const Clock& clock, const Path& folder) {
   const auto document = TRY(build_full_backup_payload(db, clock));
-  return write_file_atomically(folder / "Orvane_Latest_Backup.json", document);
+  return write_file_atomically(folder / path_from_text(latest_document_name), document);
 }
 
 // The new one is spared by name: after the clock was set back, it is not the newest.

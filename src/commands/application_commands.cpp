@@ -16,6 +16,10 @@ Result<void> open_link(App& app, const std::string& url) {
   return open_external_url(app.desktop, url);
 }
 
+std::vector<std::string> get_start_notices(App& app) {
+  return app.db.start_notices();
+}
+
 void open_hub_section(App& app, const std::string& tab) {
   show_hub_section(app.shell, tab);
 }
@@ -32,6 +36,7 @@ void quit_app(App& app) {
 Commands application_commands() {
   static constexpr Command rows[] = {
       sync_command<get_windows_env>("get_windows_env"),
+      sync_command<get_start_notices>("get_start_notices"),
       sync_command<open_link>("open_external_url", "url"),
       sync_command<open_hub_section>("open_hub_section", "tab"),
       sync_command<quit_app>("quit_app"),

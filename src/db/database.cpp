@@ -7,12 +7,13 @@ namespace orvane {
 
 Result<std::unique_ptr<Database>> Database::open(Path data_dir, Rect logical_work_area, const Clock& clock) {
   ignore(create_folders(data_dir));
-  TRY(recover_if_damaged(data_dir, clock));
+  const auto notice = TRY(recover_if_damaged(data_dir, clock));
   auto opened = TRY(Connection::open_connection(data_dir / database_file_name));
   TRY(apply_schema(opened));
 
   auto connection = std::make_unique<SharedConnection>(Store{std::move(opened)});
   std::unique_ptr<Database> db(new Database(std::move(data_dir), clock, std::move(connection)));
+  if (notice) db->start_notices_.push_back(*notice);
   TRY(db->transaction([&]() -> Result<void> {
     return seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today());
   }));

@@ -52,6 +52,8 @@ class Database {
   ~Database();
 
   const Path& data_dir() const { return data_dir_; }
+  // What opening did on its own that the user has to hear of, in their words.
+  const std::vector<std::string>& start_notices() const { return start_notices_; }
   Path attachments_dir() const { return data_dir_ / "attachments"; }
 
   // Runs `work` as one transaction under one hold of the lock. It calls this object's operations as usual: one that
@@ -161,6 +163,7 @@ class Database {
   const Path data_dir_;
   const Clock& clock_;
   const std::unique_ptr<SharedConnection> connection_;
+  std::vector<std::string> start_notices_;
   // Under the connection's lock.
   std::int64_t calendar_revision_ = -1;
   std::shared_ptr<const CalendarRecords> calendar_;

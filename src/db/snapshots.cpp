@@ -62,4 +62,28 @@ bool sqlite_file_passes_quick_check(const Path& file) {
   return connection && connection->quick_check() == Connection::Health::Sound;
 }
 
+// Whoever removed it shares the folder: what is left of another program's backup looks the same as this one's.
+std::string new_snapshot_lost(const Path& file) {
+  return fmt::format(
+      "Tệp tạm {} của bản sao lưu đã bị xóa trong lúc sao lưu, có lẽ bởi một chương trình khác dùng chung thư mục này.",
+      path_text(file));
+}
+
+Result<void> check_new_snapshot(const Path& file) {
+  if (!is_file(file)) return fail(new_snapshot_lost(file));
+  auto connection = Connection::open_connection_readonly(file);
+  if (!connection) {
+    if (!is_file(file)) return fail(new_snapshot_lost(file));
+    return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra: {}", path_text(file), connection.error());
+  }
+  switch (connection->quick_check()) {
+    case Connection::Health::Sound: return {};
+    case Connection::Health::Damaged:
+      return fail("Bản sao lưu SQLite không đạt kiểm tra toàn vẹn (PRAGMA quick_check).");
+    case Connection::Health::Unknown: break;
+  }
+  if (!is_file(file)) return fail(new_snapshot_lost(file));
+  return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra.", path_text(file));
+}
+
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files.h"
@@ -14,11 +15,18 @@ namespace orvane {
 Path resolve_backup_dir(const Path& data_dir, const std::optional<std::string>& backup_folder);
 Path fallback_backup_dir(const Path& data_dir);
 
+// The readable copies that every backup renews beside its snapshots.
+inline constexpr std::string_view latest_calendar_name = "Orvane_Latest.ics";
+inline constexpr std::string_view latest_document_name = "Orvane_Latest_Backup.json";
+
 std::string auto_backup_file_name(const LocalTime& time);
 // Newest first.
 std::vector<Path> list_auto_backup_snapshots(const Path& folder);
 void sort_newest_first(std::vector<Path>& snapshots);
 
 bool sqlite_file_passes_quick_check(const Path& file);
+// The same for a file just written, failing with what went wrong: it is damaged, gone or unreadable.
+Result<void> check_new_snapshot(const Path& file);
+std::string new_snapshot_lost(const Path& file);
 
 }  // namespace orvane

@@ -1,10 +1,11 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <functional>
 
+#include "base/text.h"
+#include "platform/crypto.h"
 #include "platform/system_files.h"
 
 namespace orvane {
@@ -24,8 +25,8 @@ Result<File> open_file(const Path& path, std::string_view mode) {
 
 template <typename Fill>
 Result<void> replace_atomically(const Path& target, Fill fill) {
-  static std::atomic<unsigned> writes;  // keeps two threads that write one target apart
-  const Path temporary = target.parent_path() / fmt::format(".orvane-{}.tmp", ++writes);
+  // Two threads, or two programs that share a folder, may write one target at once.
+  const Path temporary = target.parent_path() / fmt::format(".orvane-{}.tmp", to_hex(random_bytes(8)));
   const auto outcome = [&]() -> Result<void> {
     auto file = TRY(OutputFile::create(temporary));
     TRY(fill(file));
@@ -136,6 +137,13 @@ Result<std::uint64_t> size_of_file(const Path& path) {
   const std::uint64_t size = file_size(path, error);
   if (error) return fail(error.message());
   return size;
+}
+
+std::optional<std::chrono::seconds> time_since_modified(const Path& path) {
+  std::error_code error;
+  const auto modified = last_write_time(path, error);
+  if (error) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::seconds>(std::filesystem::file_time_type::clock::now() - modified);
 }
 
 std::vector<Path> list_folder(const Path& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -60,6 +61,8 @@ Result<void> create_folders(const Path& path);
 // A file that is not there is a success.
 Result<void> remove_file(const Path& path);
 Result<std::uint64_t> size_of_file(const Path& path);
+// By the system's clock; negative when the file was stamped ahead of it. Nothing when the path cannot be read.
+std::optional<std::chrono::seconds> time_since_modified(const Path& path);
 // Full paths, sorted; empty when the folder cannot be read.
 std::vector<Path> list_folder(const Path& folder);
 

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app_support/test_app.h"
+#include "backup/local_backup.h"
 
 namespace orvane {
 namespace {
 
-using testing::StartsWith;
+using namespace testing;
 
 TEST(Setup, AFirstStartOpensSixWidgetsAndLogsItself) {
   TestApp app;
@@ -38,6 +39,26 @@ TEST(Setup, ADatabaseThatCannotBeOpenedStopsEverythingAfterOneBox) {
       other.desktop.error_boxes,
       testing::ElementsAre(StartsWith("Orvane Pro — Lỗi khởi tạo dữ liệu\nKhông thể mở cơ sở dữ liệu cục bộ tại " +
                                       path_text(not_a_folder) + ":\nSQLite")));
+}
+
+// The automatic backup, 8 seconds after the start, would otherwise write the empty calendar over the only copies.
+TEST(Setup, AnEmptyDatabaseWithNothingToRecoverFromIsToldOnTheHubAndLosesNoBackup) {
+  TestApp app([](TestApp& before) {
+    before.folder.write("data/orvane.db", "");
+    before.folder.write("data/auto_backups/Orvane_Latest_Backup.json", R"({"events":[{"title":"Sinh nhật Hà"}]})");
+    before.folder.write("data/auto_backups/Orvane_Latest.ics", "SUMMARY:Sinh nhật Hà");
+    // As after a start in the tray.
+    before.shell().on_loop([&] { before.shell().with_window("hub", [](Window& hub) { hub.hide(); }); });
+  });
+  const auto notices = app.call_for<std::vector<std::string>>("get_start_notices");
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("Orvane_Latest_Backup.truoc-20250615_090000.json")));
+  EXPECT_TRUE(app.window("hub")->visible);
+
+  auto_backup_tick(app.db(), app.clock);
+  const Path folder = app.data_dir() / "auto_backups";
+  EXPECT_THAT(must(read_file(folder / "Orvane_Latest_Backup.truoc-20250615_090000.json")), HasSubstr("Sinh nhật Hà"));
+  EXPECT_EQ(must(read_file(folder / "Orvane_Latest.truoc-20250615_090000.ics")), "SUMMARY:Sinh nhật Hà");
+  EXPECT_THAT(must(read_file(folder / "Orvane_Latest_Backup.json")), Not(HasSubstr("Sinh nhật Hà")));
 }
 
 TEST(Setup, ALogOffQuitsWithTheLogOfTheDatabaseWrittenBack) {

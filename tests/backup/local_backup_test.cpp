@@ -7,6 +7,7 @@
 #include "db/snapshots.h"
 #include "json/json.h"
 #include "json/value.h"
+#include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "settings/settings.h"
 #include "support/test_database.h"
@@ -85,17 +86,49 @@ TEST_F(LocalBackup, AFailureIsAnsweredAndLoggedAndLeavesNoTemporaryFile) {
   EXPECT_THAT(error_of(run_local_backup(db, clock)), StartsWith("Không thể tạo thư mục sao lưu " + path_text(folder)));
 }
 
-TEST_F(LocalBackup, ClearsAwayOnlyItsOwnUnfinishedSnapshots) {
+TEST_F(LocalBackup, ClearsAwayOnlyUnfinishedSnapshotsThatNoProgramStillWrites) {
   const std::string snapshot = auto_backup_file_name(clock.local_now());
-  // Left by a backup that was killed midway.
-  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db", "half");
-  disk.write("Sao lưu/.tmp_Orvane_Auto_20250101_000000.db-journal", "log");
-  disk.write("Sao lưu/.tmp_other.db", "not ours");
+  const auto leftover = [&](const std::string& name, bool old) {
+    const Path file = disk.write("Sao lưu/" + name, "half");
+    if (old)
+      std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    return file;
+  };
+  // Left an hour ago by a backup that was killed midway, and by an older version that took no lock.
+  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db", true);
+  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db-journal", true);
+  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db.lock", true);
+  leftover(".tmp_Orvane_Auto_20250101_000000.db", true);
+  leftover(".tmp_Orvane_Auto_20250101_000000.db-journal", true);
+  // Another program on this machine, still checking what it wrote long ago.
+  leftover(".tmp_Orvane_Auto_20250101_000000_0b.db", true);
+  const auto writing = must(FileLock::create(leftover(".tmp_Orvane_Auto_20250101_000000_0b.db.lock", true)));
+  // A program on another computer, writing through a synced folder: there its lock is free.
+  leftover(".tmp_Orvane_Auto_20250101_000000_0c.db", false);
+  leftover(".tmp_Orvane_Auto_20250101_000000_0c.db.lock", false);
+  leftover(".tmp_other.db", true);
   // What another program backing up in the same second would be writing, were the name the stamp alone.
   must(create_folders(folder / (".tmp_" + snapshot)));
   must(run_local_backup(db, clock));
-  EXPECT_THAT(files(), ElementsAre(".tmp_" + snapshot, ".tmp_other.db", snapshot, "Orvane_Latest.ics",
-                                   "Orvane_Latest_Backup.json"));
+  EXPECT_THAT(
+      files(),
+      ElementsAre(".tmp_Orvane_Auto_20250101_000000_0b.db", ".tmp_Orvane_Auto_20250101_000000_0b.db.lock",
+                  ".tmp_Orvane_Auto_20250101_000000_0c.db", ".tmp_Orvane_Auto_20250101_000000_0c.db.lock",
+                  ".tmp_" + snapshot, ".tmp_other.db", snapshot, "Orvane_Latest.ics", "Orvane_Latest_Backup.json"));
+}
+
+TEST_F(LocalBackup, ANewSnapshotThatFailsItsCheckSaysWhy) {
+  must(create_folders(folder));
+  must(db.write_snapshot(folder / "sound.db"));
+  EXPECT_EQ(error_of(check_new_snapshot(folder / "sound.db")), "(no error)");
+  EXPECT_EQ(error_of(check_new_snapshot(disk.write("damaged.db", std::string(8192, '#')))),
+            "Bản sao lưu SQLite không đạt kiểm tra toàn vẹn (PRAGMA quick_check).");
+  for (const Path& gone : {folder / "gone.db", folder}) {
+    EXPECT_EQ(error_of(check_new_snapshot(gone)),
+              "Tệp tạm " + path_text(gone) +
+                  " của bản sao lưu đã bị xóa trong lúc sao lưu, có lẽ bởi một chương trình khác dùng chung thư mục "
+                  "này.");
+  }
 }
 
 // As a power cut or a sync tool can leave it.

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/recovery.h"
 #include "db/seeds.h"
+#include "db/snapshots.h"
 #include "db/sql.h"
 #include "platform/file_system.h"
 #include "records/widget_config.h"
@@ -124,6 +125,59 @@ TEST_F(Opening, WithoutASnapshotADamagedFileStaysAsItIs) {
   EXPECT_EQ(error_of(open()), "SQLite batch error: file is not a database");
   EXPECT_TRUE(must(read_file(file)) == damaged);
   EXPECT_THAT(log(), HasSubstr("no verified auto-backup snapshot was found."));
+}
+
+// As a power cut or a sync tool can leave it, with nothing to recover it from: the empty calendar that follows must not
+// be backed up over the readable copies of the last backup.
+TEST_F(Opening, AnEmptyFileWithoutAHealthySnapshotKeepsTheLastReadableCopies) {
+  const Path folder = data / "auto_backups";
+  const Path kept_document = folder / "Orvane_Latest_Backup.truoc-20260110_090000.json";
+  const Path kept_calendar = folder / "Orvane_Latest.truoc-20260110_090000.ics";
+  const struct {
+    const char* beside;
+    const char* snapshot;
+  } cases[] = {{"nothing", nullptr}, {"a damaged snapshot", "damaged"}, {"an empty snapshot", ""}};
+  for (const auto& [beside, snapshot] : cases) {
+    std::filesystem::remove_all(data);
+    dir.write("dữ liệu/orvane.db", "");
+    dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", R"({"events":["Giỗ ông"]})");
+    dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "SUMMARY:Giỗ ông");
+    if (snapshot) dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", snapshot);
+
+    const auto db = must(open());
+    EXPECT_THAT(db->start_notices(),
+                ElementsAre(AllOf(HasSubstr("orvane.db trong thư mục " + path_text(data) + " bị trống"),
+                                  HasSubstr("giữ lại trong thư mục " + path_text(folder) +
+                                            ": Orvane_Latest_Backup.truoc-20260110_090000.json, "
+                                            "Orvane_Latest.truoc-20260110_090000.ics."))))
+        << beside;
+    EXPECT_EQ(read_file(kept_document).value_or("lost"), R"({"events":["Giỗ ông"]})") << beside;
+    EXPECT_EQ(read_file(kept_calendar).value_or("lost"), "SUMMARY:Giỗ ông") << beside;
+    // The next backup writes the two copies anew, beside these.
+    EXPECT_FALSE(path_exists(folder / "Orvane_Latest_Backup.json") || path_exists(folder / "Orvane_Latest.ics"));
+    EXPECT_EQ(list_auto_backup_snapshots(folder).size(), snapshot ? 1u : 0u) << beside;
+    EXPECT_THAT(log(), HasSubstr("[WARN] SQLite DB file was empty on startup")) << beside;
+  }
+}
+
+TEST_F(Opening, AnEmptyFileBesideOnlyABrokenSnapshotIsToldButWithoutAnyBackupItIsAFirstStart) {
+  dir.write("dữ liệu/orvane.db", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", "");
+  EXPECT_THAT(must(open())->start_notices(),
+              ElementsAre(EndsWith(" bị trống và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên "
+                                   "Orvane đã bắt đầu với lịch trống. Nếu bạn từng chọn một thư mục sao lưu khác, các "
+                                   "bản sao lưu trong thư mục đó vẫn còn nguyên.")));
+  EXPECT_THAT(log(), HasSubstr("Kept in " + path_text(data / "auto_backups") + ": nothing"));
+
+  // What a first start that was cut short leaves, and a first start, even beside the copies of another computer.
+  for (const bool empty_file : {true, false}) {
+    std::filesystem::remove_all(data);
+    if (empty_file) dir.write("dữ liệu/orvane.db", "");
+    if (!empty_file) dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", "{}");
+    EXPECT_THAT(must(open())->start_notices(), IsEmpty());
+    EXPECT_FALSE(path_exists(data / "logs"));
+  }
+  EXPECT_EQ(must(read_file(data / "auto_backups" / "Orvane_Latest_Backup.json")), "{}");
 }
 
 TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {

@@ -1,4 +1,4 @@
-import { readdir, readFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
@@ -45,6 +45,36 @@ test("a backup file brings a deleted event back, after asking, and a wrong file 
   expect(await titles(app)).toEqual(["Giỗ ông"]);
   await expectAccessible(page);
   await screenshot(page, "data-light");
+});
+
+test("a data file found empty, with nothing to recover it from, is told on the hub beside the copies it kept", async () => {
+  const app = await startApp();
+  await app.core.stop();
+  const backups = join(app.dataDir, "auto_backups");
+  await mkdir(backups, { recursive: true });
+  await writeFile(join(app.dataDir, "orvane.db"), "");
+  await writeFile(join(backups, "Orvane_Latest_Backup.json"), '{"events":[]}');
+  await writeFile(join(backups, "Orvane_Latest.ics"), "BEGIN:VCALENDAR");
+  await app.restartCore();
+  await app.call("save_settings", { settings: { onboarding_completed: true, theme_preset: "pearl" } });
+  const page = await openHubAt(app, "home");
+
+  const notice = page.getByRole("status").filter({ hasText: "bị trống" });
+  await expectText(notice, `Các tệp của lần sao lưu trước được giữ lại trong thư mục ${backups}: `);
+  const kept = (await readdir(backups)).filter((name) => name.includes(".truoc-"));
+  expect(kept).toEqual([
+    expect.stringMatching(/^Orvane_Latest\.truoc-\d{8}_\d{6}\.ics$/),
+    expect.stringMatching(/^Orvane_Latest_Backup\.truoc-\d{8}_\d{6}\.json$/),
+  ]);
+  for (const name of kept) await expectText(notice, name);
+  await expectAccessible(page);
+  await screenshot(page, "hub-start-notice-light");
+  await app.call("save_settings", { settings: { onboarding_completed: true, theme_preset: "graphite" } });
+  await expect.poll(() => page.locator("html").getAttribute("data-theme")).toBe("graphite");
+  await screenshot(page, "hub-start-notice-dark");
+
+  await button(page, "Đã hiểu").click();
+  await notice.waitFor({ state: "detached" });
 });
 
 test("events go out and come in as a calendar file, and Keep is one click away", async () => {

@@ -10,6 +10,7 @@ import { editedEvent } from "./events/editing";
 import { QuickEntry } from "./quick-entry/QuickEntry";
 import { navigate, route } from "./route";
 import { Sidebar } from "./Sidebar";
+import { StartNotices } from "./StartNotices";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
 
@@ -41,6 +42,7 @@ export default function HubWindow() {
       </TitleBar>
       <Sidebar current={section?.id} />
       <main>
+        <StartNotices />
         <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
       </main>
       {editedEvent.value && <EventEditor />}
