@@ -128,7 +128,7 @@ TEST_F(GoogleCommands, ASignInThatGoesWrongStoresNothing) {
   EXPECT_THAT(must(app.call("list_sync_accounts")), IsEmpty());
 }
 
-// However it goes on, an answer is cut at 64 MiB: signing in fails, and so do the list and the calendar's part of a run.
+// However it goes on, an answer is cut at 64 MiB: signing in fails, as do the list and a run's part of the calendar.
 TEST_F(GoogleCommands, AnAnswerWithoutEndIsCutAtItsLimit) {
   const std::string too_large = "phản hồi của máy chủ vượt quá giới hạn 64 MB";
   const ServerReply replies[] = {ServerReply::endless(/*chunked=*/true), ServerReply::endless(/*chunked=*/false),
