@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-// Forecasts, places, quotes and manifests come in tens of kilobytes; a longer answer is refused unread.
+// Forecasts, places, quotes and manifests come in tens of kilobytes; reading a longer answer stops here.
 constexpr std::uint64_t largest_feed_answer = 4 * 1024 * 1024;
 
 HttpRequest feed_request(std::string url, std::chrono::seconds timeout) {
