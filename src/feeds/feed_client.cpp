@@ -4,6 +4,9 @@
 
 namespace orvane {
 
+// Forecasts, places, quotes and manifests come in tens of kilobytes; reading a longer answer stops here.
+constexpr std::uint64_t largest_feed_answer = 4 * 1024 * 1024;
+
 HttpRequest feed_request(std::string url, std::chrono::seconds timeout) {
   return {.url = std::move(url),
           .user_agent = fmt::format("Orvane/{} (Windows Desktop)", product::version),
@@ -23,6 +26,7 @@ Result<json::Value> fetch_json(HttpTransport& http, HttpRequest request, const F
     body += piece;
     return Result<void>();
   };
+  request.largest_body = largest_feed_answer;
   const auto received = http_stream(http, std::move(request), {begin, append}, policy);
   auto value = received ? json::parse(body) : fail(received.error());
   if (!value) return fail(fmt::runtime(wording), value.error());

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::chrono::seconds fetch_timeout{8};
 // Far above any real catalogue; a longer answer is refused before it fills the memory.
-constexpr std::size_t largest_document = 4 * 1024 * 1024;
+constexpr std::uint64_t largest_document = 4 * 1024 * 1024;
 // Anything up to this size is a leftover and not a video.
 constexpr std::uint64_t largest_stub = 1024;
 
@@ -38,13 +38,10 @@ Result<CatalogItems> fetch_remote_items(HttpTransport& http, std::string_view ca
                         return {};
                       },
                       .append = [&](std::string_view piece) -> Result<void> {
-                        if (piece.size() > largest_document - body.size()) {
-                          return fail("the catalogue is longer than {} bytes", largest_document);
-                        }
                         body += piece;
                         return {};
                       }};
-  TRY(wallpaper_http_get(http, url, fetch_timeout, sink));
+  TRY(wallpaper_http_get(http, url, fetch_timeout, sink, largest_document));
   return TRY(json::from_text<RemoteCatalogPayload>(body)).items;
 }
 

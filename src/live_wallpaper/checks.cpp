@@ -49,9 +49,11 @@ Result<std::string> validate_wallpaper_url(std::string_view url) {
 }
 
 Result<void> wallpaper_http_get(HttpTransport& http, const std::string& url, std::chrono::seconds timeout,
-                                const HttpSink& sink) {
-  const HttpRequest request{
-      .url = url, .user_agent = fmt::format("OrvanePro/{}", product::version), .timeout = timeout};
+                                const HttpSink& sink, std::optional<std::uint64_t> largest_body) {
+  const HttpRequest request{.url = url,
+                            .user_agent = fmt::format("OrvanePro/{}", product::version),
+                            .timeout = timeout,
+                            .largest_body = largest_body};
   return http_stream(http, request, sink, wallpaper_redirect_policy);
 }
 

@@ -16,6 +16,6 @@ Result<std::string> validate_wallpaper_url(std::string_view url);
 
 // A GET of an address that has been checked. Follows at most three redirects, each to an allowed host.
 Result<void> wallpaper_http_get(HttpTransport& http, const std::string& url, std::chrono::seconds timeout,
-                                const HttpSink& sink);
+                                const HttpSink& sink, std::optional<std::uint64_t> largest_body = std::nullopt);
 
 }  // namespace orvane

@@ -39,6 +39,19 @@ void prepare_for_redirect(HttpRequest& request, int status, bool leaves_origin) 
 
 }  // namespace
 
+std::optional<std::uint64_t> announced_body_length(const HttpResponse& head) {
+  if (head.status == 204 || head.status == 304 || head.header("Transfer-Encoding")) return std::nullopt;
+  return parse_number<std::uint64_t>(head.header("Content-Length").value_or(""));
+}
+
+Result<void> check_body_length(const HttpRequest& request, std::uint64_t length) {
+  if (!request.largest_body || length <= *request.largest_body) return {};
+  constexpr std::uint64_t mebibyte = 1024 * 1024;
+  const std::uint64_t limit = *request.largest_body;
+  if (limit % mebibyte == 0) return fail("phản hồi của máy chủ vượt quá giới hạn {} MB", limit / mebibyte);
+  return fail("phản hồi của máy chủ vượt quá giới hạn {} byte", limit);
+}
+
 std::optional<std::string> find_header(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
     if (equals_ignoring_ascii_case(key, name)) return value;

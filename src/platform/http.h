@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ struct HttpRequest {
   std::string user_agent;
   // For the whole exchange, redirects and body included.
   std::chrono::milliseconds timeout{30'000};
+  // A longer body ends the exchange as soon as it is announced or received, so that it never fills the memory.
+  // None only for a body that goes to a file under a limit of its own.
+  std::optional<std::uint64_t> largest_body;
 };
 
 struct HttpResponse {
@@ -43,6 +47,10 @@ struct HttpSink {
 };
 
 inline constexpr std::string_view http_timed_out = "operation timed out";
+
+// For the transports: the length that a head announces, and an error once a body passes the request's limit.
+std::optional<std::uint64_t> announced_body_length(const HttpResponse& head);
+Result<void> check_body_length(const HttpRequest& request, std::uint64_t length);
 
 // One request and its response, with TLS verified and no redirect followed. A body cut short is an error.
 // Safe to call from several threads at once.

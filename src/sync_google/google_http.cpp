@@ -9,6 +9,9 @@ namespace orvane {
 namespace {
 
 constexpr std::chrono::seconds request_timeout{20};
+// Far above a page of 2,500 events with long descriptions, and above the notes file on Drive: its notes and lunar
+// events are a part of a backup, whose import stops at 50 MB. Reading a longer answer stops here.
+constexpr std::uint64_t largest_answer = 64 * 1024 * 1024;
 
 // Not a format call, since the text before the placeholder may hold a title with braces of its own.
 std::string fill_last(std::string pattern, std::string_view value) {
@@ -58,7 +61,8 @@ Result<HttpResponse> GoogleHttp::send(std::string method, std::string url, std::
                       .url = std::move(url),
                       .body = std::move(body),
                       .user_agent = fmt::format("OrvanePro/{} (Windows NT 10.0; Win64; x64)", product::version),
-                      .timeout = request_timeout};
+                      .timeout = request_timeout,
+                      .largest_body = largest_answer};
   if (!access_token_.empty()) request.headers.emplace_back("Authorization", "Bearer " + access_token_);
   if (!content_type.empty()) request.headers.emplace_back("Content-Type", std::move(content_type));
   return http_fetch(services_.http, std::move(request));

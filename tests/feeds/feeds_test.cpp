@@ -209,6 +209,22 @@ TEST_F(Feeds, ASilentServiceRunsIntoItsTimeLimit) {
   EXPECT_THAT(http.limits, ElementsAre(8s, 8s, 6s, 10s));
 }
 
+// However it goes on, an answer is cut at 4 MiB and fails as a broken one does; the last good weather stands in.
+TEST_F(Feeds, AnAnswerWithoutEndIsCutAtItsLimit) {
+  const std::string too_large = "phản hồi của máy chủ vượt quá giới hạn 4 MB";
+  serve_json(R"({"current":{"temperature_2m":30}})");
+  const std::string report = must(weather("Huế"));
+  for (const ServerReply& reply : {ServerReply::endless(/*chunked=*/true), ServerReply::endless(/*chunked=*/false),
+                                   ServerReply::of_length(300 << 20)}) {
+    serve({reply});
+    EXPECT_EQ(error_of(weather()), "Lỗi đọc dữ liệu thời tiết: " + too_large);
+    EXPECT_EQ(must(weather("Huế")), report);
+    EXPECT_EQ(error_of(places("x")), too_large);  // as the search words every unreadable body
+    EXPECT_EQ(quotes({"x"}).at(0).updated_at, "Offline");
+    EXPECT_EQ(error_of(updates()), "Tệp manifest cập nhật không hợp lệ: " + too_large);
+  }
+}
+
 TEST_F(Feeds, TheUpdateManifestIsReadInEitherForm) {
   serve_json(fmt::format(
       R"({{"version":7,"tag_name":"vV2.10","notes":"Mới","body":"x","html_url":" {}:443 ","sha256":" ab "}})",

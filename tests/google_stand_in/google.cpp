@@ -72,7 +72,7 @@ ServerReply Google::answer(const IncomingRequest& request) {
   ServerReply reply = fate.status ? api_error(fate.status, "Chosen by the test.") : carry_out(Call(request));
   if (!fate.body.empty()) reply.body = fate.body;
   if (fate.loses_reply) reply.delivery = ServerReply::Delivery::Drop;
-  return reply;
+  return fate.reply.value_or(reply);
 }
 
 }  // namespace orvane::stand_in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "google_stand_in/authority.h"
+#include "support/loopback_server.h"
 #include "support/rerouted_transport.h"
 
 namespace orvane::stand_in {
@@ -12,6 +13,8 @@ struct Fate {
   // Closes without a word, whether it was carried out or not.
   bool loses_reply = false;
   std::string body;
+  // Answered so, whether it was carried out or not.
+  std::optional<ServerReply> reply;
 };
 
 inline const Fate reply_lost{.loses_reply = true};

@@ -99,6 +99,35 @@ TEST_F(Http, TheSinkCanEndTheExchange) {
   EXPECT_EQ(error_of(http_stream(*transport, {.url = server.origin()}, {accept, refuse})), "enough");
 }
 
+// Each is refused once it passes the limit, before the sink takes more, and the transfer ends there: the server's
+// stream stops, so the next request is answered.
+TEST_F(Http, ABodyEndsAtItsLimit) {
+  constexpr std::uint64_t limit = 1024 * 1024;
+  const std::pair<ServerReply, std::uint64_t> cases[] = {{ServerReply::endless(/*chunked=*/true), limit},
+                                                         {ServerReply::endless(/*chunked=*/false), limit},
+                                                         {ServerReply::of_length(300 * limit), 0}};
+  for (const auto& [reply, most_taken] : cases) {
+    const LoopbackServer server([&](const IncomingRequest& request) {
+      return request.path() == "/next" ? ServerReply{200, "next"} : reply;
+    });
+    std::uint64_t taken = 0;
+    const auto accept = [](const auto&) { return Result<void>(); };
+    const auto count = [&](std::string_view piece) {
+      taken += piece.size();
+      return Result<void>();
+    };
+    EXPECT_EQ(error_of(http_stream(*transport, {.url = server.origin(), .largest_body = limit}, {accept, count})),
+              "phản hồi của máy chủ vượt quá giới hạn 1 MB");
+    EXPECT_LE(taken, most_taken);
+    EXPECT_EQ(must(fetch({.url = server.origin() + "/next", .timeout = 10s})).body, "next");
+  }
+
+  const LoopbackServer server(always({200, std::string(limit, 'x'), {}, Delivery::WithoutLength}));
+  EXPECT_EQ(must(fetch({.url = server.origin(), .largest_body = limit})).body.size(), limit);
+  EXPECT_EQ(error_of(fetch({.url = server.origin(), .largest_body = limit - 1})),
+            "phản hồi của máy chủ vượt quá giới hạn 1048575 byte");
+}
+
 TEST_F(Http, RedirectsKeepCredentialsOnlyWithinTheOrigin) {
   const LoopbackServer other(always({200, "arrived"}));
   const LoopbackServer server([&](const IncomingRequest& request) {

@@ -1,13 +1,28 @@
 #include "support/loopback_server.h"
 
+#include "base/text.h"
 #include "support/results.h"
 
 namespace orvane {
 
 using Delivery = ServerReply::Delivery;
 
+static Result<void> stream(PendingRequest& request, const ServerReply& reply) {
+  TRY(request.send_head(reply.status, reply.headers));
+  const bool chunked = find_header(reply.headers, "Transfer-Encoding") == "chunked";
+  const std::string piece = chunked ? fmt::format("{:x}\r\n{}\r\n", reply.body.size(), reply.body) : reply.body;
+  const auto length = parse_number<std::uint64_t>(find_header(reply.headers, "Content-Length").value_or(""));
+  for (std::uint64_t left = length.value_or(UINT64_MAX); left > 0;) {
+    const std::size_t size = std::min<std::uint64_t>(left, piece.size());
+    TRY(request.send(std::string_view(piece).substr(0, size)));
+    left -= size;
+  }
+  return {};
+}
+
 static Result<void> deliver(PendingRequest& request, ServerReply reply) {
   if (reply.delivery == Delivery::Stall || reply.delivery == Delivery::Drop) return {};
+  if (reply.delivery == Delivery::Streamed) return stream(request, reply);
   if (reply.delivery != Delivery::WithoutLength && !find_header(reply.headers, "Content-Length")) {
     reply.headers.emplace_back("Content-Length", std::to_string(reply.body.size()));
   }

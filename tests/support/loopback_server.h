@@ -18,6 +18,9 @@ struct ServerReply {
     StallInBody,    // announces all of the body, sends half and stays silent
     Stall,          // never answers
     Drop,           // closes without a word
+    // The body again and again, until the client hangs up or the Content-Length of the headers is reached; in
+    // chunks when the headers say so.
+    Streamed,
   };
 
   int status = 200;
@@ -27,6 +30,15 @@ struct ServerReply {
 
   static ServerReply json(std::string text, int status = 200) {
     return {status, std::move(text), {{"Content-Type", "application/json"}}};
+  }
+  // One that goes on until the client hangs up: in chunks, or ended only by a closing connection.
+  static ServerReply endless(bool chunked) {
+    HttpHeaders headers{{"Content-Type", "application/json"}};
+    if (chunked) headers.emplace_back("Transfer-Encoding", "chunked");
+    return {200, std::string(64 * 1024, ' '), std::move(headers), Delivery::Streamed};
+  }
+  static ServerReply of_length(std::uint64_t length) {
+    return {200, std::string(64 * 1024, ' '), {{"Content-Length", std::to_string(length)}}, Delivery::Streamed};
   }
   static ServerReply redirect(std::string location, int status = 302) {
     return {status, "", {{"Location", std::move(location)}}};

@@ -128,5 +128,26 @@ TEST_F(GoogleCommands, ASignInThatGoesWrongStoresNothing) {
   EXPECT_THAT(must(app.call("list_sync_accounts")), IsEmpty());
 }
 
+// However it goes on, an answer is cut at 64 MiB: signing in fails, as do the list and a run's part of the calendar.
+TEST_F(GoogleCommands, AnAnswerWithoutEndIsCutAtItsLimit) {
+  const std::string too_large = "phản hồi của máy chủ vượt quá giới hạn 64 MB";
+  const ServerReply replies[] = {ServerReply::endless(/*chunked=*/true), ServerReply::endless(/*chunked=*/false),
+                                 ServerReply::of_length(300 << 20)};
+  for (const ServerReply& reply : replies) {
+    google.on_next("POST /token", Fate{.reply = reply});
+    EXPECT_EQ(error_of(connect()), "Lỗi đổi token Google: " + too_large);
+  }
+  EXPECT_THAT(must(app.call("list_sync_accounts")), IsEmpty());
+
+  const json::Value of_account{{"accountId", must(connect())["id"]}};
+  for (const ServerReply& reply : replies) {
+    google.on_next("calendarList", Fate{.reply = reply});
+    EXPECT_EQ(error_of(call("list_google_calendars", of_account)), "Không thể tải danh sách lịch Google: " + too_large);
+    google.on_next("/events?", Fate{.reply = reply});
+    EXPECT_THAT(must(call("sync_google_calendar", of_account))["warnings"],
+                testing::Contains("Lỗi tải lịch Google (primary): " + too_large));
+  }
+}
+
 }  // namespace
 }  // namespace orvane

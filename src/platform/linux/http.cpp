@@ -17,9 +17,11 @@ using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 // Hands what libcurl receives to the sink.
 struct Receiver {
   CURL* handle;
+  const HttpRequest& request;
   const HttpSink& sink;
   HttpResponse head;
   bool has_begun = false;
+  std::uint64_t received = 0;
   Result<void> outcome;
 
   Result<void> take_header_line(std::string_view line) {
@@ -33,12 +35,19 @@ struct Receiver {
       curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
       head.status = static_cast<int>(status);
       has_begun = status >= 200;
-      if (has_begun) return sink.begin(head);
+      if (!has_begun) return {};
+      TRY(sink.begin(head));
+      return check_body_length(request, announced_body_length(head).value_or(0));
     }
     return {};
   }
 
-  Result<void> take_body(std::string_view piece) { return sink.append(piece); }
+  // Refused before the sink takes it, and the transfer ends with that.
+  Result<void> take_body(std::string_view piece) {
+    received += piece.size();
+    TRY(check_body_length(request, received));
+    return sink.append(piece);
+  }
 
   template <auto Take>
   static std::size_t callback(char* data, std::size_t, std::size_t size, Receiver* self) {
@@ -80,7 +89,7 @@ class CurlTransport final : public HttpTransport {
     Handle handle = take_handle();
     if (!handle) return fail("the HTTP client cannot be started");
     const HeaderList headers = header_list(request);
-    Receiver receiver{handle.get(), sink};
+    Receiver receiver{handle.get(), request, sink};
     set_request(handle.get(), request);
     curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle.get(), CURLOPT_HEADERFUNCTION, Receiver::callback<&Receiver::take_header_line>);

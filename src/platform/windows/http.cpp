@@ -25,11 +25,6 @@ HINTERNET open_session() {
   return session;
 }
 
-std::optional<std::uint64_t> announced_size(const HttpResponse& head) {
-  if (head.status == 204 || head.status == 304 || head.header("Transfer-Encoding")) return std::nullopt;
-  return parse_number<std::uint64_t>(head.header("Content-Length").value_or(""));
-}
-
 class WinHttpTransport final : public HttpTransport {
  public:
   Result<void> exchange(const HttpRequest& request, const HttpSink& sink) override {
@@ -38,16 +33,20 @@ class WinHttpTransport final : public HttpTransport {
     TRY(running.send(session_.get(), request));
     const HttpResponse head = TRY(running.receive_head());
     TRY(sink.begin(head));
+    const std::uint64_t announced = announced_body_length(head).value_or(0);
+    TRY(check_body_length(request, announced));
 
+    // Closing the request, on the way out, ends the transfer.
     std::uint64_t received = 0;
     while (true) {
       const std::string_view piece = TRY(running.receive_piece());
       if (piece.empty()) break;
       received += piece.size();
+      TRY(check_body_length(request, received));
       TRY(sink.append(piece));
     }
     // WinHTTP takes a closed connection for the end of the body.
-    if (received < announced_size(head).value_or(0)) return fail("connection closed before the end of the body");
+    if (received < announced) return fail("connection closed before the end of the body");
     return {};
   }
 
