@@ -133,14 +133,14 @@ Result<void> send_deletions(CalendarRun& run) {
     const FailureTexts texts{"Lỗi kết nối khi xóa sự kiện " + id + " trên Google: {}",
                              "Không thể xóa sự kiện " + id + " trên Google (HTTP {})."};
     if (says_gone(reply)) {
+      // It may have moved into another calendar, so only the pull can settle it. Till then the tombstone stays.
       run.unsettled_deletions[id].was_not_there = true;
+      run.vanished.insert({id, calendar});
     } else if (TRY(run.went_well(successful_body(reply, texts)))) {
       run.unsettled_deletions.erase(id);
-    } else {
-      continue;
+      ignore(settle_deletion(run.db, id, links_to[id]));
+      ++run.counts.deleted;
     }
-    ignore(settle_deletion(run.db, id, links_to[id]));
-    ++run.counts.deleted;
   }
   return {};
 }
