@@ -9,6 +9,7 @@
 #include "sync_google/calendars.h"
 #include "sync_google/event_body.h"
 #include "sync_google/event_item.h"
+#include "sync_google/timestamps.h"
 
 namespace orvane {
 namespace {
@@ -273,13 +274,29 @@ class Pull {
     const bool relinked =
         !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
 
-    if (stored && !local) {  // deleted since the run began
+    const bool is_predecessor =
+        stored && stored->was_sent() &&
+        Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation;
+    if (stored && !local) {  // deleted since the run began, or its deletion is still owed
+      if (is_predecessor) {
+        // The same event, which had moved and not gone: the deletion goes after it too.
+        run_.can_send_more = true;
+        return run_.db.add_event_tombstone(remote.google_event_id, remote.calendar_id).map([] { return false; });
+      }
       if (relinked) remember_seen_after_deletion(remote);
       return false;
     }
-    if (stored && stored->was_sent() &&
-        Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation) {
-      return false;
+    link.google_updated = json::text_member(item, "updated").value_or("");
+    if (is_predecessor && calendar_event_from_google_item(item, run_.clock)) {
+      // It had moved, not gone, and turns up after its successor went out. The event goes back to it, the
+      // successor goes, and of the two versions the one that reached Google last stays.
+      TRY(run_.db.add_event_tombstone(stored->google_event_id, stored->calendar_id));
+      run_.unsettled_deletions[stored->google_event_id] = {stored->calendar_id};
+      run_.can_send_more = true;
+      if (!timestamp_newer(link.google_updated, stored->google_updated)) {
+        link.agreed_at.clear();
+        link.recurrence.reset();
+      }
     }
     if (local && (!is_google_pushable_event(*local) || link.lacks_edit_of(*local))) {
       run_.can_send_more |= relinked && is_google_pushable_event(*local);

@@ -336,6 +336,45 @@ TEST_F(CalendarSync, ADeletionFollowsItsEventWhereItMovedAndCountsOnce) {
   }
 }
 
+// An unsent edit outlives the move of its event into a calendar that fails three runs, or that is selected only
+// later, so it goes out as a new event. The event, when it turns up again, is the one kept, with the version that
+// reached Google last: ours unless the phone edited it after that.
+TEST_F(CalendarSync, AnEventThatMovedDuringAnUnsentEditIsKeptOnceWhenItTurnsUp) {
+  stand_in::Calendar& other = google.held()->an.add_calendar("other", "Other");
+  for (const bool selected_later : {false, true}) {
+    for (const bool phone_edits_first : {false, true}) {
+      SCOPED_TRACE(fmt::format("selected later {}, phone edits first {}", selected_later, phone_edits_first));
+      stand_in::Calendar& destination = selected_later ? other : work;
+      pc.options.selected_calendars = {"primary", work.id};
+      const std::string id = synced(solar_event("a", "A"));
+      pc.rename("a", "Ours");
+      primary.move(id, destination);
+      for (int run = 0; run < (selected_later ? 1 : 3); ++run) {
+        if (!selected_later) google.on_next("GET /calendar/v3/calendars/work", Fate{503});
+        pc.sync();
+      }
+      EXPECT_THAT(summaries(primary), ElementsAre("Ours"));
+
+      clock.advance_seconds(1);
+      if (phone_edits_first) destination.patch(id, {{"summary", "Theirs"}});
+      if (selected_later) pc.options.selected_calendars.push_back(other.id);
+      pc.sync();
+      EXPECT_THAT(summaries(destination), ElementsAre(phone_edits_first ? "Theirs" : "Ours"));
+      if (!phone_edits_first) destination.patch(id, {{"summary", "Theirs"}});
+      pc.sync();
+      pc.sync();
+      EXPECT_THAT(summaries(destination), ElementsAre("Theirs"));
+      EXPECT_THAT(primary.events(), IsEmpty());
+      EXPECT_THAT(pc.titles(), ElementsAre("Theirs"));
+      EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+
+      must(pc.db->delete_event("a"));
+      pc.sync();
+      EXPECT_THAT(destination.events(), IsEmpty());
+    }
+  }
+}
+
 TEST_F(CalendarSync, AnItemThatCouldNotBeSavedComesAgain) {
   pc.sync();
   primary.insert(google_item("phone1", "Unlucky"));
