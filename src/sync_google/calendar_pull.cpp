@@ -9,6 +9,7 @@
 #include "sync_google/calendars.h"
 #include "sync_google/event_body.h"
 #include "sync_google/event_item.h"
+#include "sync_google/timestamps.h"
 
 namespace orvane {
 namespace {
@@ -127,7 +128,9 @@ class Pull {
       }
     }
     for (const RemoteEvent& vanished : std::exchange(run_.vanished, {})) {
-      if (known.contains(vanished) || events_of(vanished.google_event_id).empty()) continue;
+      if (known.contains(vanished) || (events_of(vanished.google_event_id).empty() && !deleted_here(vanished))) {
+        continue;
+      }
       // It may have moved to a calendar that could not be read.
       std::vector<std::string> unread;
       std::ranges::copy_if(partly_read_, std::back_inserter(unread),
@@ -208,11 +211,22 @@ class Pull {
       TRY(follow_deleted(remote, deletion->second));
       return false;
     }
-    std::set<std::string>& event_ids = events_of(remote.google_event_id);
-    if (event_ids.empty()) event_ids.insert(local_id_for(remote.google_event_id));
+    std::set<std::string>& known = events_of(remote.google_event_id);
+    std::set<std::string> event_ids;
+    for (const std::string& event_id : known) {
+      if (TRY(claims(event_id, remote))) event_ids.insert(event_id);
+    }
+    if (event_ids.empty()) known.insert(*event_ids.insert(local_id_for(remote.google_event_id)).first);
     bool saved = false;
     for (const std::string& event_id : event_ids) saved |= TRY(update_event(event_id, item, remote));
     return saved;
+  }
+
+  // A later generation is an edit that outlived a deletion at Google, which a deletion here does not reach.
+  Result<bool> claims(const std::string& event_id, const RemoteEvent& remote) {
+    const auto link = TRY(find_link(run_.db, event_id));
+    if (!link || TRY(run_.db.find_event(event_id))) return true;
+    return Lineage::of(remote.google_event_id).generation <= Lineage::of(link->google_event_id).generation;
   }
 
   EventLink link_to(const RemoteEvent& remote, EventLink link) const {
@@ -224,15 +238,32 @@ class Pull {
   }
 
   // An event that the user has deleted stays deleted, also when Google has moved it meanwhile.
-  Result<void> follow_deleted(const RemoteEvent& remote, const UnsettledDeletion& deletion) {
+  Result<void> follow_deleted(const RemoteEvent& remote, UnsettledDeletion& deletion) {
     if (deletion.calendar_id == remote.calendar_id) return {};
     if (!deletion.was_not_there) {
       // This may be a guest's copy, which is not ours to delete. The answer to the deletion will tell.
       remember_seen_after_deletion(remote);
       return {};
     }
+    // Its links and with them the tombstone go where it went, so that the deletion is owed there.
+    std::vector<EventLink> buried;
+    for (const std::string& event_id : events_of(remote.google_event_id)) {
+      auto link = TRY(find_link(run_.db, event_id));
+      if (link && link->google_event_id == remote.google_event_id && !TRY(run_.db.find_event(event_id))) {
+        buried.push_back(std::move(*link));
+      }
+    }
+    if (buried.empty()) buried.push_back({.event_id = local_id_for(remote.google_event_id)});
+    for (const EventLink& link : buried) TRY(store_link(run_.db, link_to(remote, link)));
+    deletion = {remote.calendar_id};
     run_.can_send_more = true;
-    return store_link(run_.db, link_to(remote, {.event_id = local_id_for(remote.google_event_id)}));
+    return {};
+  }
+
+  bool deleted_here(const RemoteEvent& vanished) const {
+    const auto deletion = run_.unsettled_deletions.find(vanished.google_event_id);
+    return deletion != run_.unsettled_deletions.end() && deletion->second.was_not_there &&
+           deletion->second.calendar_id == vanished.calendar_id;
   }
 
   Result<bool> update_event(const std::string& event_id, const json::Value& item, const RemoteEvent& remote) {
@@ -243,13 +274,29 @@ class Pull {
     const bool relinked =
         !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
 
-    if (stored && !local) {  // deleted since the run began
+    const bool is_predecessor =
+        stored && stored->was_sent() &&
+        Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation;
+    if (stored && !local) {  // deleted since the run began, or its deletion is still owed
+      if (is_predecessor) {
+        // The same event, which had moved and not gone: the deletion goes after it too.
+        run_.can_send_more = true;
+        return run_.db.add_event_tombstone(remote.google_event_id, remote.calendar_id).map([] { return false; });
+      }
       if (relinked) remember_seen_after_deletion(remote);
       return false;
     }
-    if (stored && stored->was_sent() &&
-        Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation) {
-      return false;
+    link.google_updated = json::text_member(item, "updated").value_or("");
+    if (is_predecessor && calendar_event_from_google_item(item, run_.clock)) {
+      // It had moved, not gone, and turns up after its successor went out. The event goes back to it, the
+      // successor goes, and of the two versions the one that reached Google last stays.
+      TRY(run_.db.add_event_tombstone(stored->google_event_id, stored->calendar_id));
+      run_.unsettled_deletions[stored->google_event_id] = {stored->calendar_id};
+      run_.can_send_more = true;
+      if (!timestamp_newer(link.google_updated, stored->google_updated)) {
+        link.agreed_at.clear();
+        link.recurrence.reset();
+      }
     }
     if (local && (!is_google_pushable_event(*local) || link.lacks_edit_of(*local))) {
       run_.can_send_more |= relinked && is_google_pushable_event(*local);
@@ -273,14 +320,19 @@ class Pull {
     if (std::ranges::find(seen, remote) == seen.end()) seen.push_back(remote);
   }
 
-  // Whether an event was removed.
+  // Whether an event was removed, here or by a deletion of ours that it settles.
   Result<bool> cancel(const RemoteEvent& vanished) {
+    const bool settles_deletion = deleted_here(vanished);
     bool any_to_remove = false;
     for (const std::string& event_id : events_of(vanished.google_event_id)) {
       const auto link = TRY(find_link(run_.db, event_id));
       const auto local = TRY(run_.db.find_event(event_id));
-      if (!link || !local || !run_.may_take_over(*link)) continue;
+      if (!link || !run_.may_take_over(*link)) continue;
       if (RemoteEvent{link->google_event_id, link->calendar_id} != vanished) continue;
+      if (!local) {
+        if (settles_deletion) TRY(forget_link(run_.db, event_id));
+        continue;
+      }
 
       if (is_google_pushable_event(*local) && !link->lacks_edit_of(*local)) {
         // After a creation whose reply was lost, the columns are still empty.
@@ -294,7 +346,8 @@ class Pull {
       }
     }
     if (any_to_remove) TRY(run_.db.delete_events_by_google_id(vanished.google_event_id));
-    return any_to_remove;
+    if (settles_deletion) TRY(run_.db.delete_event_tombstone(vanished.google_event_id));
+    return any_to_remove || settles_deletion;
   }
 
   CalendarRun& run_;

@@ -19,11 +19,12 @@ Result<std::optional<CalendarEvent>> find_pushable_event(Database& db, const std
 }
 
 // Should this fail, the same version is merely sent again.
-void note_accepted(CalendarRun& run, EventLink link, const CalendarEvent& sent) {
+void note_accepted(CalendarRun& run, EventLink link, const CalendarEvent& sent, const json::Value& reply) {
   link.account_id = run.account_id;
   link.created = true;
   link.agreed_at = sent.updated_at;
   link.recurrence = recurrence_key(sent, run.clock);
+  if (auto updated = json::text_member(reply, "updated")) link.google_updated = std::move(*updated);
   ignore(store_link(run.db, link));
   ++run.counts.pushed;
 }
@@ -55,7 +56,8 @@ Result<void> send_edit(CalendarRun& run, EventLink link) {
   }
   const FailureTexts texts{"Lỗi kết nối khi cập nhật '" + event->title + "': {}",
                            "Không thể cập nhật sự kiện '" + event->title + "' lên Google (HTTP {})."};
-  if (TRY(run.went_well(successful_body(reply, texts)))) note_accepted(run, std::move(link), *event);
+  if (TRY(run.went_well(successful_body(reply, texts))))
+    note_accepted(run, std::move(link), *event, lenient_json(*reply));
   return {};
 }
 
@@ -103,9 +105,9 @@ Result<void> send_creation(CalendarRun& run, Creation creation) {
     return send_edit(run, std::move(link));
   }
   if (status == 409 || (reply && reply->is_success())) {
-    if (status != 409)
-      link.google_event_id = json::text_member(lenient_json(*reply), "id").value_or(link.google_event_id);
-    note_accepted(run, std::move(link), event);
+    const json::Value made = status == 409 ? json::Value() : lenient_json(*reply);
+    link.google_event_id = json::text_member(made, "id").value_or(link.google_event_id);
+    note_accepted(run, std::move(link), event, made);
     return {};
   }
   if (status == 404 || (is_first_try && status >= 400 && status < 500)) {
@@ -133,14 +135,14 @@ Result<void> send_deletions(CalendarRun& run) {
     const FailureTexts texts{"Lỗi kết nối khi xóa sự kiện " + id + " trên Google: {}",
                              "Không thể xóa sự kiện " + id + " trên Google (HTTP {})."};
     if (says_gone(reply)) {
+      // It may have moved into another calendar, so only the pull can settle it. Till then the tombstone stays.
       run.unsettled_deletions[id].was_not_there = true;
+      run.vanished.insert({id, calendar});
     } else if (TRY(run.went_well(successful_body(reply, texts)))) {
       run.unsettled_deletions.erase(id);
-    } else {
-      continue;
+      ignore(settle_deletion(run.db, id, links_to[id]));
+      ++run.counts.deleted;
     }
-    ignore(settle_deletion(run.db, id, links_to[id]));
-    ++run.counts.deleted;
   }
   return {};
 }

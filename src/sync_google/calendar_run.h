@@ -20,10 +20,11 @@ struct RemoteEvent {
   auto operator<=>(const RemoteEvent&) const = default;
 };
 
-// A deletion that Google did not carry out in this run.
+// A deletion that Google did not carry out in this run. Its tombstone is still there.
 struct UnsettledDeletion {
   std::string calendar_id;
-  // Otherwise the request failed, and the tombstone is still there.
+  // Google answered that the event is not in that calendar, where it may have moved from. Otherwise the request
+  // failed.
   bool was_not_there = false;
 };
 

@@ -24,7 +24,8 @@ inline constexpr auto json::form<EventLink> = json::record("EventLink",
     json::field<&EventLink::created>("created"),
     json::field<&EventLink::agreed_at>("agreed_at"),
     json::field<&EventLink::recurrence>("recurrence"),
-    json::field<&EventLink::conference>("conference"));
+    json::field<&EventLink::conference>("conference"),
+    json::field<&EventLink::google_updated>("google_updated").or_default());
 // clang-format on
 
 namespace {

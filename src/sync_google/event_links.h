@@ -30,6 +30,8 @@ struct EventLink {
   std::string agreed_at;
   // The recurrence_key of that version; nothing when a lost reply leaves it in doubt.
   std::optional<std::string> recurrence;
+  // Google's "updated" of that version, by which two copies there tell which changed last.
+  std::string google_updated;
   // The conference_link of the last pull.
   std::string conference;
 

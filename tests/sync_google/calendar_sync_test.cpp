@@ -183,6 +183,29 @@ TEST_F(CalendarSync, EditsThatOutliveADeletionAtGoogleComeBackAsOneEvent) {
   EXPECT_THAT(other.titles(), ElementsAre("Theirs"));
 }
 
+TEST_F(CalendarSync, AnEditThatOutlivesADeletionAtGoogleIsNotReachedByADeletionHere) {
+  for (const bool deletion_fails_first : {false, true}) {
+    SCOPED_TRACE(deletion_fails_first ? "the deletion fails first" : "the deletion is answered at once");
+    const std::string id = synced(solar_event("a", "First"));
+    Computer other(google, clock);
+    other.sync();
+    primary.remove(id);
+    other.rename(local_id_for(id), "Theirs");
+    must(pc.db->delete_event("a"));
+    other.sync();
+    if (deletion_fails_first) google.on_next("DELETE", Fate{503});
+    pc.sync();
+    pc.sync();
+    EXPECT_THAT(summaries(primary), ElementsAre("Theirs"));
+    EXPECT_THAT(pc.titles(), ElementsAre("Theirs"));
+    EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+    must(pc.db->delete_event(must(pc.db->list_events()).at(0).id));
+    pc.sync();
+    other.sync();
+    EXPECT_THAT(primary.events(), IsEmpty());
+  }
+}
+
 TEST_F(CalendarSync, AMonthsEndGoesOutAsARuleOfOurDaysAndComesBackAsTheSameEvent) {
   const std::pair<CalendarEvent, const char*> cases[] = {
       {{.id = "m", .title = "M", .recurrence_type = "monthly", .start_date = "2025-01-31"},
@@ -304,6 +327,72 @@ TEST_F(CalendarSync, ADeletionThatKeepsFailingHoldsBackNoCalendar) {
   EXPECT_THAT(summaries(work), ElementsAre("W2"));
   EXPECT_THAT(pc.titles(), ElementsAre("W2"));
   EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+}
+
+// The phone moves an event that was deleted here into another calendar before the deletion goes out. Each run is
+// written as what it deleted.
+TEST_F(CalendarSync, ADeletionFollowsItsEventWhereItMovedAndCountsOnce) {
+  pc.options.selected_calendars = {"primary", work.id};
+  const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases{
+      {[] {}, {"-1", "-0"}},
+      {[&] { google.on_next("GET /calendar/v3/calendars/work", Fate{503}); }, {"-0", "-1", "-0"}},
+      {[&] { google.on_next("GET /calendar/v3/calendars/primary", Fate{401}); }, {"401", "-1", "-0"}},
+  };
+  for (const auto& [trouble, expected] : cases) {
+    const std::string id = synced(solar_event("a", "A"));
+    must(pc.db->delete_event("a"));
+    primary.move(id, work);
+    trouble();
+    std::vector<std::string> runs;
+    for (std::size_t run = 0; run < expected.size(); ++run) {
+      const auto result = pc.try_sync();
+      runs.push_back(result ? fmt::format("-{}", result->deleted) : "401");
+    }
+    EXPECT_THAT(runs, testing::ElementsAreArray(expected));
+    EXPECT_THAT(pc.titles(), IsEmpty());
+    EXPECT_THAT(primary.events(), IsEmpty());
+    EXPECT_THAT(work.events(), IsEmpty());
+    EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+  }
+}
+
+// An unsent edit outlives the move of its event into a calendar that fails three runs, or that is selected only
+// later, so it goes out as a new event. The event, when it turns up again, is the one kept, with the version that
+// reached Google last: ours unless the phone edited it after that.
+TEST_F(CalendarSync, AnEventThatMovedDuringAnUnsentEditIsKeptOnceWhenItTurnsUp) {
+  stand_in::Calendar& other = google.held()->an.add_calendar("other", "Other");
+  for (const bool selected_later : {false, true}) {
+    for (const bool phone_edits_first : {false, true}) {
+      SCOPED_TRACE(fmt::format("selected later {}, phone edits first {}", selected_later, phone_edits_first));
+      stand_in::Calendar& destination = selected_later ? other : work;
+      pc.options.selected_calendars = {"primary", work.id};
+      const std::string id = synced(solar_event("a", "A"));
+      pc.rename("a", "Ours");
+      primary.move(id, destination);
+      for (int run = 0; run < (selected_later ? 1 : 3); ++run) {
+        if (!selected_later) google.on_next("GET /calendar/v3/calendars/work", Fate{503});
+        pc.sync();
+      }
+      EXPECT_THAT(summaries(primary), ElementsAre("Ours"));
+
+      clock.advance_seconds(1);
+      if (phone_edits_first) destination.patch(id, {{"summary", "Theirs"}});
+      if (selected_later) pc.options.selected_calendars.push_back(other.id);
+      pc.sync();
+      EXPECT_THAT(summaries(destination), ElementsAre(phone_edits_first ? "Theirs" : "Ours"));
+      if (!phone_edits_first) destination.patch(id, {{"summary", "Theirs"}});
+      pc.sync();
+      pc.sync();
+      EXPECT_THAT(summaries(destination), ElementsAre("Theirs"));
+      EXPECT_THAT(primary.events(), IsEmpty());
+      EXPECT_THAT(pc.titles(), ElementsAre("Theirs"));
+      EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+
+      must(pc.db->delete_event("a"));
+      pc.sync();
+      EXPECT_THAT(destination.events(), IsEmpty());
+    }
+  }
 }
 
 TEST_F(CalendarSync, AnItemThatCouldNotBeSavedComesAgain) {
