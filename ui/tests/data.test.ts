@@ -109,24 +109,27 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
 });
 
 test.each([
-  ["Xuất tệp .json", "Tệp sao lưu đầy đủ", "pearl"],
-  ["Xuất tệp .ics", "Tệp lịch", "midnight"],
-])("%s claims a file only once it is written, under the name that it was written as", async (name, where, theme) => {
-  const app = await startApp({ settings: { theme_preset: theme } });
-  const page = await openHubAt(app, "data");
-  const painted = () => page.evaluate(() => new Promise(requestAnimationFrame));
-  const offer = async () => (await Promise.all([page.waitForEvent("download"), button(page, name).click()]))[0];
+  ["Xuất tệp .json", "Tệp sao lưu đầy đủ", "sao lưu tháng 12.json", "pearl"],
+  ["Xuất tệp .ics", "Tệp lịch", "export-lich.ics", "midnight"],
+])(
+  "%s claims a file only once it is written, under the name that it was written as",
+  async (name, where, chosen, theme) => {
+    const app = await startApp({ settings: { theme_preset: theme } });
+    const page = await openHubAt(app, "data");
+    const painted = () => page.evaluate(() => new Promise(requestAnimationFrame));
+    const offer = async () => (await Promise.all([page.waitForEvent("download"), button(page, name).click()]))[0];
 
-  // Cancelled, or where the host cannot tell: nothing is said.
-  const cancelled = await offer();
-  await app.reportSaved(page, "blob:http://another-page/1", "khác.txt");
-  await painted();
-  expect(await card(page, where).innerText()).not.toContain("Đã lưu");
+    // Cancelled, or where the host cannot tell: nothing is said.
+    const cancelled = await offer();
+    await app.reportSaved(page, "blob:http://another-page/1", "khác.txt");
+    await painted();
+    expect(await card(page, where).innerText()).not.toContain("Đã lưu");
 
-  const renamed = await offer();
-  expect(renamed.url()).not.toBe(cancelled.url());
-  await app.reportSaved(page, renamed.url(), "xuat ra.txt");
-  await expectText(card(page, where), "Đã lưu “xuat ra.txt”.");
-  expect(await card(page, where).innerText()).not.toContain(renamed.suggestedFilename());
-  await screenshot(page, `data-saved-${theme}`);
-});
+    const renamed = await offer();
+    expect(renamed.url()).not.toBe(cancelled.url());
+    await app.reportSaved(page, renamed.url(), chosen);
+    await expectText(card(page, where), `Đã lưu “${chosen}”.`);
+    expect(await card(page, where).innerText()).not.toContain(renamed.suggestedFilename());
+    await screenshot(page, `data-saved-${theme}`);
+  },
+);

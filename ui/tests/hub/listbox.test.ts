@@ -28,7 +28,7 @@ const CASES: [keys: string[], shown: string, open: boolean, focused?: string][] 
 ];
 
 test("the list box answers the keys of a drop-down, inside a dialog", async () => {
-  const { page } = await openHub();
+  const { page } = await openHub({ settings: { theme_preset: "pearl" } });
   const list = page.getByRole("listbox");
   for (const [keys, shown, open, focused] of CASES) {
     await button(page, "Thêm sự kiện").click();
@@ -47,6 +47,7 @@ test("the list box answers the keys of a drop-down, inside a dialog", async () =
         active,
       ]);
       await expectAccessible(page);
+      if (keys.length > 1) await screenshot(page, "list-box-highlighted");
       await page.keyboard.press("Escape");
     }
     const expected = focused ? form.getByLabel(focused, { exact: true }) : box;
