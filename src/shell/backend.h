@@ -48,6 +48,8 @@ class BackendHost {
   virtual void on_close_requested(const std::string& label) = 0;
   virtual void on_file_drag(const std::string& label, bool inside) = 0;
   virtual void on_file_drop(const std::string& label, const std::vector<std::string>& paths, Point css_position) = 0;
+  // A text that the page offered at `url` was written to a file called `name`. Only where the back end can tell.
+  virtual void on_file_saved(const std::string& label, const std::string& url, const std::string& name) = 0;
   // A log-off or SIGTERM. Returns once everything is stored.
   virtual void on_session_ending() = 0;
   // The web view turned out to be unusable after the start had seemed to succeed.

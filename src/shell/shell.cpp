@@ -15,12 +15,20 @@ struct FileDrop {
   std::int32_t y;
 };
 
+struct SavedFile {
+  std::string url;
+  std::string name;
+};
+
 }  // namespace
 
 template <>
 inline constexpr auto json::form<FileDrop> = json::record("FileDrop", json::field<&FileDrop::paths>("paths"),
                                                           json::field<&FileDrop::x>("x"),
                                                           json::field<&FileDrop::y>("y"));
+template <>
+inline constexpr auto json::form<SavedFile> = json::record("SavedFile", json::field<&SavedFile::url>("url"),
+                                                           json::field<&SavedFile::name>("name"));
 
 struct Shell::Parts final : BackendHost {
   Parts(std::unique_ptr<Backend> chosen, const PackedPages& packed) : backend(std::move(chosen)), pages(packed) {}
@@ -56,6 +64,10 @@ struct Shell::Parts final : BackendHost {
 
   void on_file_drop(const std::string& label, const std::vector<std::string>& paths, Point at) override {
     channel.send_event(label, "file-drop", json::to_text(FileDrop{paths, at.x, at.y}));
+  }
+
+  void on_file_saved(const std::string& label, const std::string& url, const std::string& name) override {
+    channel.send_event(label, "file-saved", json::to_text(SavedFile{url, name}));
   }
 
   void on_session_ending() override { ignore(contain_exceptions(session_ending)); }

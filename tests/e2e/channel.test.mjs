@@ -1,7 +1,7 @@
 // What pages can and cannot do in the real web view.
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import test from "node:test";
 import { chooseInDialog, shown, startDesktop, xdotool } from "./support/desktop.mjs";
@@ -59,17 +59,28 @@ test("our page is answered, while foreign pages and frames call nothing and hear
   assert.equal(JSON.stringify(await hub.call("list_contact_groups")).includes("intruder"), false);
 });
 
-test("a page saves a text as a file", async (t) => {
+test("a page saves a text as a file, and hears of it by the chosen name once it is written", async (t) => {
   const app = await startAutomated(t);
   const hub = await app.page("hub");
-  const file = `${app.home}/saved.txt`;
-
   await hub.evaluate(() => {
-    const href = URL.createObjectURL(new Blob(["Giỗ ông"]));
-    Object.assign(document.createElement("a"), { href, download: "lich.txt" }).click();
+    window.saved = [];
+    orvaneHost.onEvent((event, payload) => event === "file-saved" && window.saved.push(payload));
   });
+  const offer = (text) =>
+    hub.evaluate((text) => {
+      const href = URL.createObjectURL(new Blob([text]));
+      Object.assign(document.createElement("a"), { href, download: "lich.txt" }).click();
+      return href;
+    }, text);
+
+  await offer("Hủy");
+  await chooseInDialog("Orvane Pro$"); // cancelled
+  const href = await offer("Giỗ ông");
+  const file = `${app.home}/xuat-lich.txt`;
   await chooseInDialog("Orvane Pro$", file);
   await untilEqual("the file", () => readFileSync(file, "utf8"), "Giỗ ông");
+  await untilEqual("what the page heard", () => hub.evaluate(() => window.saved), [{ url: href, name: "xuat-lich.txt" }]);
+  assert.equal(existsSync(`${app.home}/lich.txt`), false);
 });
 
 test("a dropped file reaches the page with its path", async (t) => {

@@ -128,6 +128,8 @@ test("from the first start to the second", async (t) => {
   await hub.press("Xuất tệp .json");
   await chooseInDialog("Orvane Pro$", `${home}/sao-luu.json`);
   await until("the backup", () => existsSync(`${home}/sao-luu.json`));
+  await hub.shows("Đã lưu “sao-luu.json”.");
+  screenshot("journey-saved");
   await hub.call("delete_event", { id: anniversary.id });
   await hub.call("restore_backup_json", { jsonStr: readFileSync(`${home}/sao-luu.json`, "utf8") });
 

@@ -1,48 +1,72 @@
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
+import { isoOf } from "../src/lib/dates";
 import { startApp } from "./support/app";
 import { addNote, openNote, openWidget, storedWidget } from "./support/desktop";
 import { expectAccessible, screenshot } from "./support/inspect";
+import { anEvent } from "./support/records";
 
-/** The lowest contrast of the widget's text against what backs each letter, whatever lies behind the widget. */
+/**
+ * The lowest contrast of the widget's text against what shows behind each letter: the pane, as its styles lay it on,
+ * over a white and over a black wallpaper, and any coat of the boxes between. A rim around the letters does not count.
+ */
 const lowestTextContrast = (page: Page) =>
   page.evaluate(() => {
     const channels = (color: string) => (color.match(/[\d.]+/g) ?? []).map(Number);
     const linear = (value: number) =>
       value / 255 <= 0.03928 ? value / 255 / 12.92 : ((value / 255 + 0.055) / 1.055) ** 2.4;
     const luminance = ([r = 0, g = 0, b = 0]: number[]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    const over = (color: string, under: number[]) => {
+      const [r = 0, g = 0, b = 0, alpha = 1] = channels(color);
+      return [r, g, b].map((value, index) => value * alpha + (under[index] ?? 0) * (1 - alpha));
+    };
+    const pane = getComputedStyle(document.querySelector(".widget") as Element);
+    const stops = pane.backgroundImage.match(/rgba?\([^)]*\)/g) ?? [];
+    const grounds = [
+      [255, 255, 255],
+      [0, 0, 0],
+    ].flatMap((wallpaper) => stops.map((stop) => over(stop, over(pane.backgroundColor, wallpaper))));
     let lowest = { ratio: Infinity, text: "" };
     for (const element of document.querySelectorAll<HTMLElement>(".widget-face *")) {
       if (![...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim()))
         continue;
       const { width, height } = element.getBoundingClientRect();
       if (width <= 1 || height <= 1) continue;
-      const style = getComputedStyle(element);
-      // Text on a solid colour of its own, such as today's mark, is read against that; all else against its rim.
-      let solid: number[] | undefined;
-      for (let box: Element | null = element; box && !solid && box.matches(".widget-face *"); box = box.parentElement) {
-        const fill = channels(getComputedStyle(box).backgroundColor);
-        if (fill.length === 3) solid = fill;
+      // The coats of the boxes around the text, the innermost last; a solid one, such as today's mark, hides the pane.
+      const coats: string[] = [];
+      for (let box: Element | null = element; box?.matches(".widget-face *"); box = box.parentElement) {
+        const fill = getComputedStyle(box).backgroundColor;
+        if (channels(fill)[3] !== 0) coats.unshift(fill);
+        if (channels(fill).length === 3) break;
       }
-      const rim = solid ?? channels(/^rgba?\([^)]*\)/.exec(style.textShadow)?.[0] ?? "rgba(0, 0, 0, 0)");
-      const [r = 0, g = 0, b = 0, alpha = 1] = channels(style.color);
-      const text = [r, g, b].map((value, index) => value * alpha + (rim[index] ?? 0) * (1 - alpha));
-      const [light, dark] = [luminance(text), luminance(rim)].sort((x, y) => y - x) as [number, number];
-      const ratio = (rim[3] ?? 1) < 1 ? 1 : (light + 0.05) / (dark + 0.05);
-      if (ratio < lowest.ratio) lowest = { ratio, text: element.textContent ?? "" };
+      for (const ground of grounds) {
+        const behind = coats.reduce((under, coat) => over(coat, under), ground);
+        const text = over(getComputedStyle(element).color, behind);
+        const [light, dark] = [luminance(text), luminance(behind)].sort((x, y) => y - x) as [number, number];
+        const ratio = (light + 0.05) / (dark + 0.05);
+        if (ratio < lowest.ratio) lowest = { ratio, text: element.textContent ?? "" };
+      }
     }
     return lowest;
   });
 
-test.each(["midnight", "pearl"])("a faint widget's text keeps its contrast over any wallpaper in %s", async (theme) => {
+test.each([
+  ["midnight", 0.2],
+  ["pearl", 0.2],
+  ["warm-sand", 0.2],
+  ["pearl", 0.62],
+  ["midnight", 0.1],
+])("a widget's text keeps its contrast over any wallpaper in %s at %s", async (theme, opacity) => {
   const app = await startApp({ settings: { theme_preset: theme, render_mode: "full" } });
-  for (const id of ["calendar-month", "datetime"]) {
-    await app.call("update_widget", { config: { ...(await storedWidget(app, id)), opacity: 0.1 } });
+  await app.call("save_event", { event: anEvent({ title: "Họp phụ huynh", start_date: isoOf(new Date()) }) });
+  await addNote(app, { title: "Đi chợ", content: "Mua trứng, rau muống và nước mắm" });
+  for (const id of ["calendar-month", "calendar-day", "datetime", "events-list", "notes-list"]) {
+    await app.call("update_widget", { config: { ...(await storedWidget(app, id)), opacity } });
     const page = await openWidget(app, id);
     await page.getByRole("main").getByText(/\d/).first().waitFor();
     const lowest = await lowestTextContrast(page);
     expect(lowest.ratio, `${id}: ${lowest.text}`).toBeGreaterThanOrEqual(4.5);
-    await screenshot(page, `widget-${id}-${theme}-faint`);
+    await screenshot(page, `widget-${id}-${theme}-${opacity * 100}`);
   }
 });
 

@@ -139,10 +139,27 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
 });
 
 test.each([
-  ["Xuất tệp .json", "Tệp sao lưu đầy đủ"],
-  ["Xuất tệp .ics", "Tệp lịch"],
-])("%s says that the file is saved", async (name, where) => {
-  const page = await openHubAt(await startApp(), "data");
-  const saved = await download(page, name);
-  await expectText(card(page, where), `Đã lưu “${saved.name}”.`);
-});
+  ["Xuất tệp .json", "Tệp sao lưu đầy đủ", "sao lưu tháng 12.json", "pearl"],
+  ["Xuất tệp .ics", "Tệp lịch", "export-lich.ics", "midnight"],
+])(
+  "%s claims a file only once it is written, under the name that it was written as",
+  async (name, where, chosen, theme) => {
+    const app = await startApp({ settings: { theme_preset: theme } });
+    const page = await openHubAt(app, "data");
+    const painted = () => page.evaluate(() => new Promise(requestAnimationFrame));
+    const offer = async () => (await Promise.all([page.waitForEvent("download"), button(page, name).click()]))[0];
+
+    // Cancelled, or where the host cannot tell: nothing is said.
+    const cancelled = await offer();
+    await app.reportSaved(page, "blob:http://another-page/1", "khác.txt");
+    await painted();
+    expect(await card(page, where).innerText()).not.toContain("Đã lưu");
+
+    const renamed = await offer();
+    expect(renamed.url()).not.toBe(cancelled.url());
+    await app.reportSaved(page, renamed.url(), chosen);
+    await expectText(card(page, where), `Đã lưu “${chosen}”.`);
+    expect(await card(page, where).innerText()).not.toContain(renamed.suggestedFilename());
+    await screenshot(page, `data-saved-${theme}`);
+  },
+);

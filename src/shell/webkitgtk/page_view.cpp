@@ -45,6 +45,7 @@ PageView::PageView(BackendHost& host, const WindowOptions& options, WebKitWebCon
   connect<&PageView::on_policy>(view(), "decide-policy", this);
   connect<&PageView::on_permission_request>(view(), "permission-request", this);
   choose_files_in_our_words(view());
+  if (!options.remote) tell_saves_to(view(), options.label);
   webkit_web_view_load_uri(view(), options.page.c_str());
 }
 

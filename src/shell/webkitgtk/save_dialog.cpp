@@ -2,11 +2,22 @@
 
 #include <vector>
 
+#include "base/contain.h"
 #include "platform/picker_texts.h"
 #include "shell/webkitgtk/glib_support.h"
 
 namespace orvane {
 namespace {
+
+constexpr char label_key[] = "orvane-label";
+
+// One save that a page is waiting to hear of.
+struct Save {
+  BackendHost& host;
+  std::string label;
+  std::string url;
+  bool failed = false;
+};
 
 GtkWindow* window_of(WebKitDownload* download) {
   WebKitWebView* view = webkit_download_get_web_view(download);
@@ -35,7 +46,8 @@ gboolean ask_for_destination(WebKitDownload* download, const char* suggested_nam
 }
 
 // The page cannot learn of a failure, and a backup that was not written must not pass for saved.
-void report_failure(WebKitDownload* download, GError* error) {
+void report_failure(WebKitDownload* download, GError* error, Save* save) {
+  if (save) save->failed = true;
   if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) return;
   GtkWidget* box = gtk_message_dialog_new(window_of(download), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
                                           "Không thể lưu tệp: %s", error->message);
@@ -43,9 +55,31 @@ void report_failure(WebKitDownload* download, GError* error) {
   gtk_widget_show(box);
 }
 
-void on_download_started(WebKitWebContext*, WebKitDownload* download) {
+// "finished" follows "failed" too, a cancel included.
+void on_finished(WebKitDownload* download, Save* save) {
+  const char* destination = webkit_download_get_destination(download);
+  if (save->failed || !destination) return;
+  std::string path = take_text(g_filename_from_uri(destination, nullptr, nullptr));
+  if (path.empty()) path = destination;
+  const std::string name = take_text(g_path_get_basename(path.c_str()));
+  ignore(contain_exceptions([&] { save->host.on_file_saved(save->label, save->url, name); }));
+}
+
+Save* save_to_tell(WebKitDownload* download, BackendHost* pages) {
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  const auto* label = view ? static_cast<const char*>(g_object_get_data(G_OBJECT(view), label_key)) : nullptr;
+  if (!pages || !label) return nullptr;
+  return new Save{*pages, label, webkit_uri_request_get_uri(webkit_download_get_request(download))};
+}
+
+void on_download_started(WebKitWebContext*, WebKitDownload* download, BackendHost* pages) {
+  Save* save = save_to_tell(download, pages);
   g_signal_connect(download, "decide-destination", G_CALLBACK(ask_for_destination), nullptr);
-  g_signal_connect(download, "failed", G_CALLBACK(report_failure), nullptr);
+  g_signal_connect(download, "failed", G_CALLBACK(report_failure), save);
+  if (!save) return;
+  g_signal_connect_data(
+      download, "finished", G_CALLBACK(on_finished), save,
+      [](gpointer data, GClosure*) { delete static_cast<Save*>(data); }, GConnectFlags{});
 }
 
 void on_files_chosen(GtkNativeDialog* dialog, int response, WebKitFileChooserRequest* request) {
@@ -82,8 +116,12 @@ void choose_files_in_our_words(WebKitWebView* view) {
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(choose_files), nullptr);
 }
 
-void save_downloads_where_the_user_says(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
+void save_downloads_where_the_user_says(WebKitWebContext* context, BackendHost* pages) {
+  g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), pages);
+}
+
+void tell_saves_to(WebKitWebView* view, const std::string& label) {
+  g_object_set_data_full(G_OBJECT(view), label_key, g_strdup(label.c_str()), g_free);
 }
 
 }  // namespace orvane

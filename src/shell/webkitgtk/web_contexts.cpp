@@ -5,7 +5,7 @@
 namespace orvane {
 namespace {
 
-Owned<WebKitWebContext> make_context(const Path& folder) {
+Owned<WebKitWebContext> make_context(const Path& folder, BackendHost* pages) {
   const Owned<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
       "base-data-directory", (folder / "data").c_str(), "base-cache-directory", (folder / "cache").c_str(), nullptr));
   Owned<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(data.get()));
@@ -13,7 +13,7 @@ Owned<WebKitWebContext> make_context(const Path& folder) {
   webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   const char* const languages[] = {"vi-VN", nullptr};
   webkit_web_context_set_preferred_languages(context.get(), languages);
-  save_downloads_where_the_user_says(context.get());
+  save_downloads_where_the_user_says(context.get(), pages);
   return context;
 }
 
@@ -53,7 +53,7 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer host) {
 }  // namespace
 
 WebContexts::WebContexts(BackendHost& host, const BackendOptions& options)
-    : data_dir_(options.web_data_dir), own_(make_context(data_dir_ / "own")) {
+    : data_dir_(options.web_data_dir), own_(make_context(data_dir_ / "own", &host)) {
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(own());
   for (const auto& scheme : options.schemes) {
     webkit_web_context_register_uri_scheme(own(), scheme.c_str(), on_scheme_request, &host, nullptr);
@@ -66,7 +66,7 @@ WebKitWebContext* WebContexts::remote() {
   if (!remote_) {
     const Path folder = data_dir_ / "remote";
     g_mkdir_with_parents(folder.c_str(), 0700);
-    remote_ = make_context(folder);
+    remote_ = make_context(folder, nullptr);  // no page of ours to tell
     // Keeps the user signed in.
     webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(remote_.get()),
                                                  (folder / "cookies.db").c_str(),

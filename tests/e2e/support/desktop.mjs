@@ -80,13 +80,13 @@ export function painted(id) {
   return until("a painted page", () => Number(run("import", "-silent", "-window", id, "-format", "%k", "info:")) > 150);
 }
 
-/** Types a path into our file dialog and confirms it. */
+/** Types a path into our file dialog and confirms it, or with none leaves the dialog by Esc. */
 export async function chooseInDialog(title, path) {
   const dialog = Number(await until("the dialog", () => xdotool("search", "--onlyvisible", "--name", title)));
   xdotool("windowactivate", "--sync", dialog);
-  xdotool("key", "ctrl+a", "type", "--delay", 30, path);
+  if (path) xdotool("key", "ctrl+a", "type", "--delay", 30, path);
   await until("the dialog to close", () => {
-    xdotool("key", "Return", "sleep", 0.5);
+    xdotool("key", path ? "Return" : "Escape", "sleep", 0.5);
     return !xdotool("search", "--onlyvisible", "--class", "orvane").includes(dialog);
   });
 }

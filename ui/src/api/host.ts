@@ -26,6 +26,8 @@ export interface Events {
   "file-drag-enter": null;
   "file-drag-leave": null;
   "file-drop": { paths: string[]; x: number; y: number };
+  /** A text offered by `saveTextFile` was written, under the name the user chose. Only some hosts can tell. */
+  "file-saved": { url: string; name: string };
 }
 
 export type EventName = keyof Events;

@@ -3,7 +3,8 @@ import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 import { moveFocus } from "../lib/keys";
 import { cx } from "../lib/text";
-import type { FieldProps, Option } from "./Field";
+import type { FieldProps } from "./Field";
+import type { Option } from "./option";
 
 /** With a visible label it is a whole row: label and hint on the left, the switch on the right. */
 export function Switch({ label, hideLabel, hint, value, onChange, disabled }: FieldProps<boolean>) {

@@ -1,7 +1,8 @@
 import "./ColorField.css";
 import { Pipette } from "lucide-preact";
 import { RadioGroup } from "./Choice";
-import { FieldGroup, type FieldProps, type Option } from "./Field";
+import { FieldGroup, type FieldProps } from "./Field";
+import type { Option } from "./option";
 
 const PALETTE: Option<string>[] = [
   { value: "#38bdf8", label: "Xanh trời" },

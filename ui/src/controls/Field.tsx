@@ -6,6 +6,7 @@ import { isComposing } from "../lib/keys";
 import { cx } from "../lib/text";
 import { IconButton } from "./Button";
 import { ListBox } from "./ListBox";
+import type { Option } from "./option";
 
 export interface FieldProps<T> {
   label: string;
@@ -19,6 +20,14 @@ export interface FieldProps<T> {
 
 type FrameProps = Pick<FieldProps<unknown>, "label" | "hideLabel" | "hint">;
 
+/** A click on a label would press a button, such as a list box, that it names; as with a select it only focuses it. */
+function focusOnly(event: MouseEvent) {
+  const control = (event.currentTarget as HTMLLabelElement).control;
+  if (!(control instanceof HTMLButtonElement)) return;
+  event.preventDefault();
+  control.focus();
+}
+
 /** A label, a control and a hint. The control gets the attributes that tie the three together. */
 export function Field({
   label,
@@ -29,7 +38,7 @@ export function Field({
   const id = useId();
   return (
     <div class="field">
-      <label for={id} class={hideLabel ? "visually-hidden" : "field-label"}>
+      <label for={id} class={hideLabel ? "visually-hidden" : "field-label"} onClick={focusOnly}>
         {label}
       </label>
       {children({ id, "aria-describedby": hint ? `${id}-hint` : undefined })}
@@ -85,11 +94,6 @@ export function TextField(props: TextFieldProps) {
 export function TextArea({ rows = 3, ...props }: Omit<TextFieldProps, "onKeyDown" | "onBlur"> & { rows?: number }) {
   const native = textProps(props) as ComponentProps<"textarea">;
   return <Field {...props}>{(link) => <textarea class="input" rows={rows} {...link} {...native} />}</Field>;
-}
-
-export interface Option<T> {
-  value: T;
-  label: string;
 }
 
 export function Select<T extends string | number>(props: FieldProps<T> & { options: readonly Option<T>[] }) {

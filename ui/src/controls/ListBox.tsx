@@ -1,10 +1,10 @@
 import "./ListBox.css";
 import { Check, ChevronDown } from "lucide-preact";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
-import { isComposing } from "../lib/keys";
+import { isComposing, tabOnward } from "../lib/keys";
 import { cx, fold } from "../lib/text";
-import type { Option } from "./Field";
 import { Popover } from "./Layer";
+import type { Option } from "./option";
 
 // Keys typed closer together than this make one word, as in a native drop-down.
 const TYPEAHEAD_MS = 800;
@@ -56,11 +56,14 @@ interface ListBoxProps<T> {
 
 /**
  * A drop-down drawn by the page, so that it wears the theme in place of the system's white menu. Its keys are those
- * of a native one: arrows, Home, End and typing choose while it is closed; Enter, Space or Alt+Down open it.
+ * of a native one: arrows, Home, End and typing choose while it is closed; Enter, Space or Alt+Down open it; Tab in
+ * the open list takes the highlighted option and goes on.
  */
 export function ListBox<T>({ id, label, options, value, onChange, disabled, ...described }: ListBoxProps<T>) {
   const button = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
+  // Set by Tab in the open list: once the list has given the focus back, it goes on, or back with Shift.
+  const onward = useRef<{ backwards: boolean } | undefined>(undefined);
   const chosen = options.findIndex((option) => option.value === value);
   const labels = options.map((option) => option.label);
   const typeahead = useTypeahead(labels);
@@ -69,6 +72,12 @@ export function ListBox<T>({ id, label, options, value, onChange, disabled, ...d
     const option = options[index];
     if (option && option.value !== value) onChange(option.value);
   }
+
+  useLayoutEffect(() => {
+    if (open || !onward.current || !button.current) return;
+    tabOnward(button.current, onward.current.backwards);
+    onward.current = undefined;
+  }, [open]);
 
   function onKeyDown(event: KeyboardEvent) {
     if (isComposing(event)) return;
@@ -111,8 +120,9 @@ export function ListBox<T>({ id, label, options, value, onChange, disabled, ...d
           anchor={button.current}
           labels={labels}
           chosen={chosen}
-          onClose={(index) => {
+          onClose={(index, tabbed) => {
             setOpen(false);
+            onward.current = tabbed;
             if (index !== undefined) choose(index);
           }}
         />
@@ -127,8 +137,8 @@ interface OpenListProps {
   anchor: HTMLElement;
   labels: readonly string[];
   chosen: number;
-  /** With the index of the option chosen, or none when the list was left. */
-  onClose: (index?: number) => void;
+  /** With the index of the option chosen, or none when the list was left; after Tab, with the way it goes on. */
+  onClose: (index?: number, tabbed?: { backwards: boolean }) => void;
 }
 
 function OpenList({ id, label, anchor, labels, chosen, onClose }: OpenListProps) {
@@ -150,9 +160,10 @@ function OpenList({ id, label, anchor, labels, chosen, onClose }: OpenListProps)
       onClose(active);
       return;
     }
+    // The focus is held by the list's layer, which has to go first.
     if (event.key === "Tab") {
       event.preventDefault();
-      onClose();
+      onClose(active, { backwards: event.shiftKey });
       return;
     }
     const to = typed ?? stepped(event, active, labels.length);
@@ -179,8 +190,8 @@ function OpenList({ id, label, anchor, labels, chosen, onClose }: OpenListProps)
             id={`${id}-${index}`}
             data-index={index}
             role="option"
-            aria-selected={index === chosen}
-            class={cx("list-box-option", index === active && "list-box-active")}
+            aria-selected={index === active}
+            class={cx("list-box-option", index === active && "list-box-active", index === chosen && "list-box-chosen")}
             onMouseMove={() => index !== active && setActive(index)}
             onClick={() => onClose(index)}
           >

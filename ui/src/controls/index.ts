@@ -14,6 +14,7 @@ export * from "./Loaded";
 export * from "./Menu";
 export * from "./MonthGrid";
 export * from "./MonthNav";
+export type * from "./option";
 export * from "./ParsedField";
 export * from "./SearchedList";
 export * from "./Section";

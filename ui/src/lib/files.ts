@@ -1,11 +1,28 @@
-/** Offers a text to be saved as a file. */
-export function saveTextFile(name: string, text: string, type: string) {
+import { listen } from "../api/host";
+
+// The web view reads the text only once the user has chosen where to put it.
+const KEPT_MS = 600_000;
+
+/**
+ * Offers a text to be saved as a file. `onSaved` hears the name that it was written as, once it is written. It hears
+ * nothing of a cancelled or failed save, nor where the host cannot tell: a plain browser or WebView2's own downloads.
+ */
+export function saveTextFile(name: string, text: string, type: string, onSaved?: (written: string) => void) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([text], { type }));
   link.download = name;
+  const stop = onSaved
+    ? listen("file-saved", (saved) => {
+        if (saved.url !== link.href) return;
+        stop();
+        onSaved(saved.name);
+      })
+    : () => {};
   link.click();
-  // The web view reads the text only once the user has chosen where to put it.
-  setTimeout(() => URL.revokeObjectURL(link.href), 600_000);
+  setTimeout(() => {
+    stop();
+    URL.revokeObjectURL(link.href);
+  }, KEPT_MS);
 }
 
 // More than any import accepts, so that the core refuses a huge file without the page reading all of it.

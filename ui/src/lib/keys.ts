@@ -15,3 +15,15 @@ export function moveFocus(event: KeyboardEvent, selector: string): HTMLElement |
   target?.focus();
   return target;
 }
+
+const TAB_STOPS = "a[href], button, input, select, textarea, [tabindex]";
+
+/** Moves the focus as Tab would from `from`, inside the dialog that holds it. */
+export function tabOnward(from: HTMLElement, backwards: boolean) {
+  const scope = from.closest("dialog[open]") ?? document.body;
+  const stops = [...scope.querySelectorAll<HTMLElement>(TAB_STOPS)].filter(
+    (stop) => stop === from || (stop.tabIndex >= 0 && !stop.matches(":disabled") && stop.getClientRects().length > 0),
+  );
+  const at = stops.indexOf(from);
+  stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length]?.focus();
+}

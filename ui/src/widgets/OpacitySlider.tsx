@@ -1,5 +1,6 @@
 import { Slider } from "../controls/Choice";
 import { formatPercent } from "../lib/text";
+import { LEAST_OPACITY } from "../theme/pane";
 
 interface OpacitySliderProps {
   value: number;
@@ -8,5 +9,5 @@ interface OpacitySliderProps {
 }
 
 export const OpacitySlider = (props: OpacitySliderProps) => (
-  <Slider label="Độ đậm của nền" min={0.2} max={1} step={0.01} format={formatPercent} {...props} />
+  <Slider label="Độ đậm của nền" min={LEAST_OPACITY} max={1} step={0.01} format={formatPercent} {...props} />
 );

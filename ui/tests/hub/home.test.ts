@@ -22,6 +22,8 @@ test("the month is read and worked by keyboard alone", async () => {
     "Tư Mệnh Hoàng Đạo",
     "Trực Thu",
     "Đại An",
+    // The day widget's words for the same lists.
+    /Nên: \S[\s\S]*Kỵ: \S/,
   ]) {
     await expectText(panel, text);
   }

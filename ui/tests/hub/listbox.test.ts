@@ -4,7 +4,8 @@ import { button, dialog, openHub } from "./hub";
 
 // The choices of "Lặp lại", in order: Không lặp lại, Hàng ngày, Hàng tuần, Hàng tháng, Hàng năm, Thứ hai đến thứ sáu,
 // Thứ hai đến thứ bảy, Những ngày cuối tháng, Tự chọn tháng, thứ, ngày.
-const CASES: [keys: string[], shown: string, open: boolean][] = [
+// With the control that has the focus at the end, when that is not the box: Tab goes on as from the closed box.
+const CASES: [keys: string[], shown: string, open: boolean, focused?: string][] = [
   [["ArrowDown"], "Hàng ngày", false],
   [["ArrowDown", "ArrowDown", "ArrowUp"], "Hàng ngày", false],
   [["ArrowUp"], "Không lặp lại", false],
@@ -14,20 +15,25 @@ const CASES: [keys: string[], shown: string, open: boolean][] = [
   [["h", "h", "h"], "Hàng tháng", false],
   [["t", "h", "u", " ", "h", "a", "i", " ", "d", "e", "n", " ", "t", "h", "u", " ", "b"], "Thứ hai đến thứ bảy", false],
   [["Enter"], "Không lặp lại", true],
+  [["Enter", "ArrowDown", "ArrowDown"], "Không lặp lại", true],
   [["Enter", "ArrowDown", "ArrowDown", "Enter"], "Hàng tuần", false],
   [[" ", "End", " "], "Tự chọn tháng, thứ, ngày", false],
   [["Alt+ArrowDown", "n", "Alt+ArrowUp"], "Những ngày cuối tháng", false],
   [["Enter", "End", "Home", "ArrowDown", "Escape"], "Không lặp lại", false],
-  [["Enter", "End", "Tab"], "Không lặp lại", false],
+  [["Tab"], "Không lặp lại", false, "Nhắc nhở"],
+  [["Enter", "End", "Tab"], "Tự chọn tháng, thứ, ngày", false, "Nhắc nhở"],
+  [["Shift+Tab"], "Không lặp lại", false, "Kéo dài (phút)"],
+  [["Enter", "ArrowDown", "Shift+Tab"], "Hàng ngày", false, "Kéo dài (phút)"],
   [["Enter", "h", "h", "Enter"], "Hàng tuần", false],
 ];
 
 test("the list box answers the keys of a drop-down, inside a dialog", async () => {
-  const { page } = await openHub();
+  const { page } = await openHub({ settings: { theme_preset: "pearl" } });
   const list = page.getByRole("listbox");
-  for (const [keys, shown, open] of CASES) {
+  for (const [keys, shown, open, focused] of CASES) {
     await button(page, "Thêm sự kiện").click();
-    const box = dialog(page, "Sự kiện mới").getByRole("combobox", { name: "Lặp lại" });
+    const form = dialog(page, "Sự kiện mới");
+    const box = form.getByRole("combobox", { name: "Lặp lại" });
     await box.focus();
     for (const key of keys) await page.keyboard.press(key);
     const name = keys.join(" ");
@@ -35,12 +41,17 @@ test("the list box answers the keys of a drop-down, inside a dialog", async () =
     expect(await list.count(), name).toBe(open ? 1 : 0);
     expect(await box.getAttribute("aria-expanded"), name).toBe(String(open));
     if (open) {
+      // The option under the cursor is the selected one, as a screen reader reads it.
       const active = await list.getAttribute("aria-activedescendant");
-      expect(await page.locator(`[id="${active}"]`).getAttribute("aria-selected"), name).toBe("true");
+      expect(await list.locator("[aria-selected=true]").evaluateAll((options) => options.map(({ id }) => id))).toEqual([
+        active,
+      ]);
       await expectAccessible(page);
+      if (keys.length > 1) await screenshot(page, "list-box-highlighted");
       await page.keyboard.press("Escape");
     }
-    expect(await box.evaluate((element) => element === document.activeElement), name).toBe(true);
+    const expected = focused ? form.getByLabel(focused, { exact: true }) : box;
+    expect(await expected.evaluate((element) => element === document.activeElement), name).toBe(true);
     await page.keyboard.press("Escape");
     if (shown !== "Không lặp lại") await button(dialog(page, "Bỏ các thay đổi?"), "Bỏ thay đổi").click();
     await dialog(page, "Sự kiện mới").waitFor({ state: "detached" });
@@ -53,6 +64,10 @@ test("the list box opens upwards near the window's bottom, and takes a click", a
   await button(page, "Thêm sự kiện").click();
   const box = dialog(page, "Sự kiện mới").getByRole("combobox", { name: "Lặp lại" });
   await box.evaluate((element) => element.scrollIntoView({ block: "end" }));
+  // As a select's, the label only points at the box.
+  await dialog(page, "Sự kiện mới").getByText("Lặp lại", { exact: true }).click();
+  expect(await box.evaluate((element) => element === document.activeElement)).toBe(true);
+  expect(await page.getByRole("listbox").count()).toBe(0);
   await box.click();
   await screenshot(page, "list-box-open");
   const shown = await page.getByRole("listbox").boundingBox();

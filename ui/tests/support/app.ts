@@ -106,6 +106,10 @@ export async function startApp({ reroute, settings }: AppOptions = {}) {
     dropFiles: (page: Page, paths: string[], x = 10, y = 10) =>
       bridges.get(page)?.deliver({ event: "file-drop", payload: { paths, x, y } }),
 
+    /** Tells the page, as the Linux shell does, that the text at `url` was written to a file called `name`. */
+    reportSaved: (page: Page, url: string, name: string) =>
+      bridges.get(page)?.deliver({ event: "file-saved", payload: { url, name } }),
+
     /** Starts the core again on the same data; open pages carry on with the new one. */
     async restartCore() {
       await core.stop();

@@ -13,14 +13,14 @@ async function importFile(file: File): Promise<Report> {
   return done(`Đã nhập ${count} sự kiện từ “${file.name}”.`);
 }
 
-async function exportFile(): Promise<Report> {
+async function exportFile(tell: (report: Report) => void): Promise<Report> {
   const name = `orvane-lich-${isoOf(new Date())}.ics`;
-  saveTextFile(name, await exportIcsText(), "text/calendar");
-  return done(`Đã lưu “${name}”.`);
+  saveTextFile(name, await exportIcsText(), "text/calendar", (written) => tell(done(`Đã lưu “${written}”.`)));
+  return undefined;
 }
 
 export function CalendarFileCard() {
-  const { start, isBusy, notice } = useTransfer<"import" | "export">();
+  const { start, tell, isBusy, notice } = useTransfer<"import" | "export">();
   return (
     <Card title="Tệp lịch (.ics)" icon={CalendarSync} subtitle="Trao đổi sự kiện với các ứng dụng lịch khác.">
       <p class="muted small">
@@ -32,7 +32,7 @@ export function CalendarFileCard() {
         <FileButton accept=".ics" busy={isBusy("import")} onFile={(file) => start("import", () => importFile(file))}>
           Nhập tệp .ics
         </FileButton>
-        <Button icon={Download} busy={isBusy("export")} onClick={() => start("export", exportFile)}>
+        <Button icon={Download} busy={isBusy("export")} onClick={() => start("export", () => exportFile(tell))}>
           Xuất tệp .ics
         </Button>
       </div>

@@ -6,14 +6,14 @@ import { readTextFile, saveTextFile } from "../../../lib/files";
 import { FileButton } from "./FileButton";
 import { done, type Report, useTransfer } from "./useTransfer";
 
-async function exportFile(): Promise<Report> {
+async function exportFile(tell: (report: Report) => void): Promise<Report> {
   const name = `orvane-sao-luu-${isoOf(new Date())}.json`;
-  saveTextFile(name, await exportBackupJson(), "application/json");
-  return done(`Đã lưu “${name}”.`);
+  saveTextFile(name, await exportBackupJson(), "application/json", (written) => tell(done(`Đã lưu “${written}”.`)));
+  return undefined;
 }
 
 export function FullBackupCard({ onRestored }: { onRestored: () => void }) {
-  const { start, isBusy, notice } = useTransfer<"restore" | "export">();
+  const { start, tell, isBusy, notice } = useTransfer<"restore" | "export">();
 
   async function restore(file: File) {
     const agreed = await confirm({
@@ -32,7 +32,7 @@ export function FullBackupCard({ onRestored }: { onRestored: () => void }) {
       <FileButton accept=".json" busy={isBusy("restore")} onFile={restore}>
         Khôi phục
       </FileButton>
-      <Button icon={Download} busy={isBusy("export")} onClick={() => start("export", exportFile)}>
+      <Button icon={Download} busy={isBusy("export")} onClick={() => start("export", () => exportFile(tell))}>
         Xuất tệp .json
       </Button>
     </>

@@ -23,5 +23,7 @@ export function useTransfer<Name extends string>() {
   ) : (
     last.report && <Notice tone={last.report.tone}>{last.report.text}</Notice>
   );
-  return { start, isBusy: (name: Name) => busy && last.name === name, notice };
+  // For news that comes after the work, such as a file that the user has since saved.
+  const tell = (report: Report) => setLast((now) => ({ ...now, report }));
+  return { start, tell, isBusy: (name: Name) => busy && last.name === name, notice };
 }

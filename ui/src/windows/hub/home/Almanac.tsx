@@ -38,7 +38,7 @@ export function Almanac({ day: { info, term } }: { day: Day }) {
           </p>
           <Verdict good={false} />
           <p>
-            <strong>Tránh:</strong> {info.bad_works.join(", ")}
+            <strong>Kỵ:</strong> {info.bad_works.join(", ")}
           </p>
         </div>
       </section>
