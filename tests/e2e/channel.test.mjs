@@ -1,7 +1,7 @@
 // What pages can and cannot do in the real web view.
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import test from "node:test";
 import { chooseInDialog, shown, startDesktop, xdotool } from "./support/desktop.mjs";
@@ -70,6 +70,16 @@ test("a page saves a text as a file", async (t) => {
   });
   await chooseInDialog("Orvane Pro$", file);
   await untilEqual("the file", () => readFileSync(file, "utf8"), "Giỗ ông");
+});
+
+test("a file chosen as an attachment reaches the page", async (t) => {
+  const app = await startAutomated(t);
+  const hub = await app.page("hub");
+  const file = `${app.home}/thư mời.txt`;
+  writeFileSync(file, "Mời dự tiệc");
+  const picked = hub.call("pick_attachment_files", { copyToVault: false });
+  await chooseInDialog("^Chọn tệp đính kèm — Orvane Pro$", file);
+  assert.deepEqual((await picked).map((staged) => staged.file_path), [file]);
 });
 
 test("a dropped file reaches the page with its path", async (t) => {
