@@ -4,7 +4,6 @@ namespace orvane {
 namespace {
 
 constexpr std::chrono::milliseconds throttle(120);
-constexpr std::int32_t farthest_position = -3999;
 
 class GeometryRecorder : public std::enable_shared_from_this<GeometryRecorder> {
  public:
@@ -20,9 +19,8 @@ class GeometryRecorder : public std::enable_shared_from_this<GeometryRecorder> {
 
  private:
   void note(const WindowState& state) {
-    const Rect place = stored_place(state);
-    if (place.x < farthest_position || place.y < farthest_position) return;
-    if (place.width >= smallest_.width && place.height >= smallest_.height) unsaved_ = place;
+    const std::optional<Rect> place = stored_place(state);
+    if (place && place->width >= smallest_.width && place->height >= smallest_.height) unsaved_ = place;
   }
 
   void store_unsaved() {

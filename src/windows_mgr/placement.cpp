@@ -36,8 +36,15 @@ WorkAreas logical_work_areas(Rect primary, std::span<const Monitor> monitors) {
   return areas;
 }
 
-Rect stored_place(const WindowState& state) {
-  return to_logical(state.outer, usable_scale(state.scale_factor), state.logical_origin);
+std::optional<Rect> stored_place(const WindowState& state) {
+  // Windows puts a minimised window at -32000, -32000. The bound is judged on the place divided by the scale, as
+  // before each monitor counted from its own corner: counted from there, a window still on screen far to the left on
+  // a finer monitor would fall below it.
+  constexpr std::int32_t farthest = -3999;
+  const double scale = usable_scale(state.scale_factor);
+  const Rect unanchored = to_logical(state.outer, scale);
+  if (unanchored.x < farthest || unanchored.y < farthest) return std::nullopt;
+  return to_logical(state.outer, scale, state.logical_origin);
 }
 
 Rect note_placement(Rect stored, const WorkAreas& areas) {

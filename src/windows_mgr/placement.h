@@ -24,8 +24,8 @@ Rect logical_work_area(Rect physical, double scale, Point origin = {});
 // The primary's as given; the others' from the monitors after the first.
 WorkAreas logical_work_areas(Rect primary, std::span<const Monitor> monitors);
 
-// Where a window is, as its record keeps it.
-Rect stored_place(const WindowState& state);
+// Where a window is, as its record keeps it; nothing for one far off every screen, as a minimised one is.
+std::optional<Rect> stored_place(const WindowState& state);
 
 Rect note_placement(Rect stored, const WorkAreas& areas);
 Rect widget_placement(Rect stored, const WorkAreas& areas);

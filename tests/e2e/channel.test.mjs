@@ -1,7 +1,7 @@
 // What pages can and cannot do in the real web view.
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import test from "node:test";
 import { chooseInDialog, shown, startDesktop, xdotool } from "./support/desktop.mjs";
@@ -81,6 +81,16 @@ test("a page saves a text as a file, and hears of it by the chosen name once it 
   await untilEqual("the file", () => readFileSync(file, "utf8"), "Giỗ ông");
   await untilEqual("what the page heard", () => hub.evaluate(() => window.saved), [{ url: href, name: "xuat-lich.txt" }]);
   assert.equal(existsSync(`${app.home}/lich.txt`), false);
+});
+
+test("a file chosen as an attachment reaches the page", async (t) => {
+  const app = await startAutomated(t);
+  const hub = await app.page("hub");
+  const file = `${app.home}/thư mời.txt`;
+  writeFileSync(file, "Mời dự tiệc");
+  const picked = hub.call("pick_attachment_files", { copyToVault: false });
+  await chooseInDialog("^Chọn tệp đính kèm — Orvane Pro$", file);
+  assert.deepEqual((await picked).map((staged) => staged.file_path), [file]);
 });
 
 test("a dropped file reaches the page with its path", async (t) => {

@@ -31,17 +31,51 @@ TEST(Placement, KeepsNotesAndWidgetsWithinReach) {
 
 TEST(Placement, ReopensEachPlaceOnTheMonitorItWasLeftOn) {
   for (const auto& [name, monitors, on_primary, on_second] : monitor_layouts()) {
-    const WorkAreas areas = logical_work_areas(logical_work_area(monitors[0].work_area, 1), monitors);
+    const Monitor& primary = monitors[0];
     const Monitor& second = monitors[1];
+    const WorkAreas areas = logical_work_areas(logical_work_area(primary.work_area, primary.scale_factor), monitors);
     for (const Rect& outer : on_second) {
-      const Rect stored =
+      const auto stored =
           stored_place({.outer = outer, .scale_factor = second.scale_factor, .logical_origin = second.logical_origin});
-      EXPECT_EQ(to_physical(stored, second.scale_factor, second.logical_origin), outer) << name;
-      EXPECT_EQ(note_placement(stored, areas), stored) << name << ", " << outer.y;
-      EXPECT_EQ(widget_placement(stored, areas), stored) << name << ", " << outer.y;
+      if (!stored) {
+        ADD_FAILURE() << name << ": not stored at " << outer.x << "," << outer.y;
+        continue;
+      }
+      EXPECT_EQ(to_physical(*stored, second.scale_factor, second.logical_origin), outer) << name;
+      EXPECT_EQ(note_placement(*stored, areas), *stored) << name << ", " << outer.x << "," << outer.y;
+      EXPECT_EQ(widget_placement(*stored, areas), *stored) << name << ", " << outer.x << "," << outer.y;
     }
-    EXPECT_EQ(stored_place({.outer = on_primary}), on_primary) << name;
-    EXPECT_EQ(note_placement(on_primary, areas), on_primary) << name;
+    const Rect logical{100, 200, 300, 200};
+    EXPECT_EQ(stored_place({.outer = on_primary, .scale_factor = primary.scale_factor}), logical) << name;
+    EXPECT_EQ(note_placement(logical, areas), logical) << name;
+  }
+}
+
+TEST(Placement, StoresNoPlaceFarOffEveryScreen) {
+  struct Case {
+    const char* what;
+    Rect outer;
+    double scale;
+    Point origin;
+    std::optional<Rect> stored;
+  };
+  const Case cases[] = {
+      {"at the bound", {-3999, 0, 300, 200}, 1, {-5120, 0}, Rect{-3999, 0, 300, 200}},
+      {"left of it", {-4000, 0, 300, 200}, 1, {-5120, 0}, std::nullopt},
+      {"above it", {0, -4000, 300, 200}, 1, {0, -5120}, std::nullopt},
+      {"far left on a finer monitor", {-5000, 300, 600, 400}, 2, {-5120, 0}, Rect{-5060, 150, 300, 200}},
+      {"at the bound once scaled", {-4998, 0, 375, 250}, 1.25, {-5120, 0}, Rect{-5022, 0, 300, 200}},
+      {"left of it once scaled", {-5000, 0, 375, 250}, 1.25, {-5120, 0}, std::nullopt},
+  };
+  for (const auto& [what, outer, scale, origin, stored] : cases) {
+    EXPECT_EQ(stored_place({.outer = outer, .scale_factor = scale, .logical_origin = origin}), stored) << what;
+  }
+  for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+    for (const Point origin : {Point{0, 0}, Point{-3840, 0}, Point{1920, 0}}) {
+      const Rect minimised{-32000, -32000, 160, 28};
+      EXPECT_EQ(stored_place({.outer = minimised, .scale_factor = scale, .logical_origin = origin}), std::nullopt)
+          << scale << " at " << origin.x;
+    }
   }
 }
 

@@ -1,9 +1,31 @@
+import type { Locator } from "playwright-core";
 import { expect, test } from "vitest";
 import { addDays, isoOf, timeOf } from "../src/lib/dates";
 import { startApp } from "./support/app";
 import { storedWidget } from "./support/desktop";
 import { expectAccessible, expectText, screenshot } from "./support/inspect";
 import { anEvent } from "./support/records";
+
+/** How far the element's shadows reach past the window's top, right, bottom and left edges, where they are cut off. */
+function paintedPastTheWindow(element: Locator) {
+  return element.evaluate(async (toast) => {
+    await Promise.all(toast.getAnimations().map((animation) => animation.finished));
+    const box = toast.getBoundingClientRect();
+    let past = [0, 0, 0, 0];
+    const { boxShadow } = getComputedStyle(toast);
+    for (const shadow of boxShadow === "none" ? [] : boxShadow.split(/,(?![^(]*\))/)) {
+      if (shadow.includes("inset")) continue;
+      const lengths = [...shadow.matchAll(/(-?[\d.]+)px/g)].map((found) => Number(found[1]));
+      const [x = 0, y = 0, blur = 0, spread = 0] = lengths;
+      const reach = blur + spread;
+      const top = box.top + y - reach;
+      const left = box.left + x - reach;
+      const edges = [-top, box.right + x + reach - innerWidth, box.bottom + y + reach - innerHeight, -left];
+      past = past.map((most, side) => Math.max(most, Math.ceil(edges[side] ?? 0)));
+    }
+    return past;
+  });
+}
 
 test("queued and broadcast reminders show once each, and the popup hides after the last", async () => {
   const app = await startApp();
@@ -43,6 +65,9 @@ test("queued and broadcast reminders show once each, and the popup hides after t
   const said = await page.getByText(/^Đã hoãn đến/).innerText();
   expect([earliest, inTenMinutes()]).toContain(said);
   expect(hides()).toBe(0);
+  expect(await page.getByRole("main").count()).toBe(0);
+  expect(await paintedPastTheWindow(page.locator(".toast"))).toEqual([0, 0, 0, 0]);
+  await screenshot(page, "alarm-snoozed");
   await expect.poll(hides).toBeGreaterThan(0);
   expect(app.callsOf(page, "snooze_alarm")).toMatchObject([{ minutes: 10, payload: { event_id: "test" } }]);
 

@@ -97,6 +97,9 @@ std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std
         gtk_file_chooser_dialog_new(title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, picker_texts::cancel,
                                     GTK_RESPONSE_CANCEL, picker_texts::open, GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    // Opened on no folder it shows the recent files, and there the key that starts a typed path goes on to an entry
+    // that GTK has not yet realized.
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), several);
     for (const auto& filter : filters) gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), make_filter(filter));
     return dialog;

@@ -99,6 +99,8 @@ gboolean choose_files(WebKitWebView* view, WebKitFileChooserRequest* request) {
   auto* parent = GTK_WINDOW(gtk_widget_get_ancestor(GTK_WIDGET(view), GTK_TYPE_WINDOW));
   auto* dialog = gtk_file_chooser_native_new(picker_texts::choose_file, parent, GTK_FILE_CHOOSER_ACTION_OPEN,
                                              picker_texts::open, picker_texts::cancel);
+  // Opened on a folder for the reason that SystemDesktop::pick_files gives.
+  gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog),
                                        webkit_file_chooser_request_get_select_multiple(request));
   if (GtkFileFilter* filter = webkit_file_chooser_request_get_mime_types_filter(request)) {

@@ -5,8 +5,10 @@ G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 
 namespace orvane {
 
+// Left with the program's name, as the window class of a new icon is: naming it unrealizes the icon's window before
+// the window manager has answered its first resize, after which GTK thaws the new window's updates once more than it
+// froze them.
 TrayIcon::TrayIcon(TrayOptions options) : options_(std::move(options)), icon_(gtk_status_icon_new()) {
-  gtk_status_icon_set_name(icon_.get(), options_.id.c_str());
   gtk_status_icon_set_title(icon_.get(), options_.id.c_str());
   gtk_status_icon_set_tooltip_text(icon_.get(), options_.tooltip.c_str());
   connect<&TrayIcon::on_release>(icon_.get(), "button-release-event", this);

@@ -1,4 +1,5 @@
 // Starts the real program, plainly or under WebKitWebDriver. It is ended with the test.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdtempSync } from "node:fs";
@@ -11,10 +12,31 @@ const built = process.env.ORVANE_PROGRAMS ?? fileURLToPath(new URL("../../../bui
 
 export const newHome = () => mkdtempSync(`${process.env.HOME}/user-`);
 
+const startedBy = new WeakMap();
+
+// In one hook, since node runs no hook after one that failed. GTK reports a wrong call only on standard error, and
+// carries on.
+function endWithTest(test, started) {
+  if (!startedBy.has(test)) {
+    const all = [];
+    startedBy.set(test, all);
+    test.after(async () => {
+      for (const { end } of all) await end();
+      assert.deepEqual(all.flatMap(({ criticals }) => criticals()), [], "wrong calls reported by GTK");
+    });
+  }
+  startedBy.get(test).push(started);
+}
+
 function startProcess(test, program, args, home) {
   const env = { ...process.env, HOME: home, TZ: "Asia/Ho_Chi_Minh", NO_AT_BRIDGE: "1", GIO_USE_VFS: "local" };
-  const child = spawn(program, args, { env, detached: true, stdio: ["pipe", "pipe", "inherit"] });
+  const child = spawn(program, args, { env, detached: true, stdio: ["pipe", "pipe", "pipe"] });
   const lines = createInterface(child.stdout)[Symbol.asyncIterator]();
+  let errors = "";
+  child.stderr.on("data", (chunk) => {
+    errors += chunk;
+    process.stderr.write(chunk);
+  });
   const status = once(child, "exit").then(([code, signal]) => code ?? signal);
   const end = async () => {
     try {
@@ -24,7 +46,7 @@ function startProcess(test, program, args, home) {
     }
     await status;
   };
-  test.after(end);
+  endWithTest(test, { end, criticals: () => errors.split("\n").filter((line) => line.includes("-CRITICAL **")) });
   return { pid: child.pid, status, end, input: child.stdin, nextLine: async () => (await lines.next()).value };
 }
 
