@@ -300,8 +300,9 @@ class Pull {
     }
     if (local && (!is_google_pushable_event(*local) || link.lacks_edit_of(*local))) {
       run_.can_send_more |= relinked && is_google_pushable_event(*local);
+      const bool took_rule = is_google_pushable_event(*local) && TRY(take_rule_of(*local, item, link));
       TRY(store_link(run_.db, link));
-      return false;
+      return took_rule;
     }
 
     const auto event = local ? updated_from_google_item(*local, item, link.conference, run_.clock)
@@ -312,6 +313,19 @@ class Pull {
     link.conference = conference_link(item);
     TRY(run_.db.save_event(*event, true));
     TRY(store_link(run_.db, link));
+    return true;
+  }
+
+  // The patch of an edit that is still owed carries the rule only if the edit changed it, and so leaves the rule that
+  // Google has. When that is no longer the one the edit began from, the edit takes it, as it would from the echo.
+  // Whether the event was saved.
+  Result<bool> take_rule_of(const CalendarEvent& local, const json::Value& item, EventLink& link) {
+    const auto theirs = calendar_event_from_google_item(item, run_.clock);
+    if (!theirs || !link.recurrence) return false;
+    const std::string at_google = recurrence_key(*theirs, run_.clock);
+    const std::string began_from = *std::exchange(link.recurrence, at_google);
+    if (at_google == began_from || recurrence_key(local, run_.clock) != began_from) return false;
+    TRY(run_.db.save_event(with_rule_of(local, *theirs), true));
     return true;
   }
 

@@ -114,6 +114,12 @@ std::optional<CalendarEvent> calendar_event_from_google_item(const json::Value& 
   return event;
 }
 
+CalendarEvent with_rule_of(CalendarEvent local, const CalendarEvent& theirs) {
+  rule_of(local) = rule_of(theirs);
+  local.rrule = theirs.rrule;
+  return local;
+}
+
 std::optional<CalendarEvent> updated_from_google_item(CalendarEvent local, const json::Value& item,
                                                       std::string_view known_conference, const Clock& clock) {
   const auto theirs = calendar_event_from_google_item(item, clock);

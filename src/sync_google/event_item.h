@@ -24,6 +24,9 @@ std::string local_id_for(std::string_view google_event_id);
 // A new event, not yet linked. Nothing when the item has no start.
 std::optional<CalendarEvent> calendar_event_from_google_item(const json::Value& item, const Clock& clock);
 
+// `local` with the recurrence of `theirs`, and nothing else of it.
+CalendarEvent with_rule_of(CalendarEvent local, const CalendarEvent& theirs);
+
 // Google carries less than an event holds. So where an item says just what `local` would have sent, as the echo of our
 // own push does, the local fields stay; only what differs is taken. `known_conference` is that of the last pull.
 std::optional<CalendarEvent> updated_from_google_item(CalendarEvent local, const json::Value& item,

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "json/json.h"
 #include "sync_google/computer.h"
+#include "sync_google/event_body.h"
 #include "sync_google/event_item.h"
 
 namespace orvane {
@@ -493,6 +494,44 @@ TEST_F(CalendarSync, APatchChangesWhatTheUserChangedAndLeavesGooglesRuleOtherwis
   google.on_next("PATCH", stand_in::reply_lost);
   pc.sync();
   EXPECT_FALSE(after([](auto& e) { e.recurrence_type = "once"; }).contains("recurrence"));
+}
+
+// The patch of an edit that left the rule alone leaves Google's rule, which the phone may have changed meanwhile.
+// When the pull meets that change while the edit is still owed, the edit takes it, as it would from the echo.
+TEST_F(CalendarSync, AnEditThatLeftTheRuleAloneTakesTheRuleThatChangedAtGoogleMeanwhile) {
+  struct Case {
+    json::Value phones_rule;
+    std::function<void(CalendarEvent&)> change;
+    std::string kept;
+  };
+  const std::vector<Case> cases{
+      {json::Value::array(), [](auto& e) { e.title = "Renamed"; }, "once"},
+      {json::Value::array({"RRULE:FREQ=DAILY"}), [](auto& e) { e.title = "Renamed"; }, "daily"},
+      {json::Value::array({"RRULE:FREQ=DAILY"}), [](auto& e) { e.recurrence_type = "yearly"; }, "yearly"},
+      {json::Value::array(), [](auto& e) { e.recurrence_type = "yearly"; }, "yearly"},
+  };
+  int run = 0;
+  for (const Fate& first_patch : {stand_in::reply_lost, Fate{503}}) {
+    for (const auto& [phones_rule, change, kept] : cases) {
+      CalendarEvent event = solar_event(fmt::format("e{}", ++run), "Series");
+      event.recurrence_type = "monthly";
+      const std::string id = synced(event);
+      primary.patch(id, {{"recurrence", phones_rule}});
+      pc.edit(event.id, change);
+      google.on_next("PATCH", first_patch);
+      pc.sync();
+      pc.sync();
+      pc.sync();
+
+      const auto rule = [](const json::Value& resource) {
+        return resource.contains("recurrence") ? json::to_text(resource.at("recurrence")) : "";
+      };
+      const CalendarEvent here = pc.event(event.id);
+      EXPECT_EQ(here.recurrence_type, kept) << run;
+      ASSERT_THAT(primary.events(), SizeIs(run));
+      EXPECT_EQ(rule(primary.events().back()), rule(google_event_body_from_event(here, clock))) << run;
+    }
+  }
 }
 
 }  // namespace
