@@ -62,7 +62,19 @@ function leastCoat(preset: Preset) {
  * the wallpaper decide what shows behind the letters, so the coat stays where its text can read, the slider still
  * fading it a little, and each ink that would be lost moves towards black, or white in a dark theme, as far as needed.
  */
-export function widgetPane(preset: Preset, opacity: number): { coat: number; inks: Record<InkName, Rgb> } {
+export function widgetPane(preset: Preset, opacity: number): WidgetPaneLook {
+  // It depends on these two alone, and every render of every widget asks for it.
+  const known = looks.get(preset) ?? new Map<number, WidgetPaneLook>();
+  looks.set(preset, known);
+  const look = known.get(opacity) ?? workedOutPane(preset, opacity);
+  known.set(opacity, look);
+  return look;
+}
+
+type WidgetPaneLook = { coat: number; inks: Record<InkName, Rgb> };
+const looks = new WeakMap<Preset, Map<number, WidgetPaneLook>>();
+
+function workedOutPane(preset: Preset, opacity: number): WidgetPaneLook {
   const given = Math.min(Math.max(opacity, LEAST_OPACITY), 1);
   const least = leastCoat(preset);
   const rising = least + ((given - LEAST_OPACITY) * (KEPT_FROM - least)) / (KEPT_FROM - LEAST_OPACITY);
