@@ -70,20 +70,22 @@ std::string new_snapshot_lost(const Path& file) {
 }
 
 Result<void> check_new_snapshot(const Path& file) {
-  if (!is_file(file)) return fail(new_snapshot_lost(file));
-  auto connection = Connection::open_connection_readonly(file);
-  if (!connection) {
-    if (!is_file(file)) return fail(new_snapshot_lost(file));
-    return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra: {}", path_text(file), connection.error());
-  }
-  switch (connection->quick_check()) {
-    case Connection::Health::Sound: return {};
-    case Connection::Health::Damaged:
-      return fail("Bản sao lưu SQLite không đạt kiểm tra toàn vẹn (PRAGMA quick_check).");
-    case Connection::Health::Unknown: break;
-  }
-  if (!is_file(file)) return fail(new_snapshot_lost(file));
-  return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra.", path_text(file));
+  const auto checked = [&]() -> Result<void> {
+    auto connection = Connection::open_connection_readonly(file);
+    if (!connection) {
+      return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra: {}", path_text(file), connection.error());
+    }
+    switch (connection->quick_check()) {
+      case Connection::Health::Sound: return {};
+      case Connection::Health::Damaged:
+        return fail("Bản sao lưu SQLite không đạt kiểm tra toàn vẹn (PRAGMA quick_check).");
+      case Connection::Health::Unknown: break;
+    }
+    return fail("Không đọc được tệp tạm {} của bản sao lưu để kiểm tra.", path_text(file));
+  }();
+  // Whatever the check made of it, a file that is gone was taken away.
+  if (!checked && !is_file(file)) return fail(new_snapshot_lost(file));
+  return checked;
 }
 
 }  // namespace orvane
