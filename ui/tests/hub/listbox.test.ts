@@ -133,7 +133,7 @@ test.each(BOXES)(
       expect(await list.count(), key).toBe(0);
       expect(await page.locator("dialog[open]").count(), key).toBe(1);
       // A widget's option is stored before the box shows it.
-      await expect.poll(() => box.innerText(), key).toBe(highlighted);
+      await expect.poll(() => box.innerText(), { message: key }).toBe(highlighted);
       // The option taken may bring fields of its own, which Tab then reaches as from the closed box.
       const reached = await focused(page);
       await box.focus();
