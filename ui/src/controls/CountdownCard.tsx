@@ -40,7 +40,7 @@ function outline(color: string, width: number) {
     .join();
 }
 
-const rgb = (channels: readonly number[], alpha = 1) => `rgb(${channels.join(" ")} / ${alpha})`;
+const rgb = (channels: readonly number[]) => `rgb(${channels.join(" ")})`;
 
 /**
  * Fills its parent, which must have a height, and scales with it. `dim` darkens what lies beneath it, as a widget on

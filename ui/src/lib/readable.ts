@@ -49,7 +49,7 @@ export function readablePane<Name extends string>(pane: TextPane<Name>, opacity:
   const least = leastCoat(pane);
   const rising = least + ((given - pane.least) * (KEPT_FROM - least)) / (KEPT_FROM - pane.least);
   let coat = given >= KEPT_FROM || least >= KEPT_FROM ? Math.max(given, least) : Math.max(given, rising);
-  // Colours that the user picked may need more, even moved all the way; on a pane laid full black or white reads.
+  // A user's own colours may not read even moved all the way: the coat then rises, and on a full one the far one reads.
   const farReads = () => Object.keys(pane.inks).every((name) => pane.reads(coat, name as Name, pane.far));
   while (coat < 1 && !farReads()) coat = Math.min(coat + STEP, 1);
   const inks = Object.entries<Rgb>(pane.inks).map(([name, own]) => {
