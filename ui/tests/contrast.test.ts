@@ -1,6 +1,9 @@
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
+import type { CountdownItem } from "../src/api/countdowns";
 import { isoOf } from "../src/lib/dates";
+import { blankCountdown } from "../src/windows/hub/countdowns/CountdownEditor";
+import { LOOKS } from "../src/windows/hub/countdowns/CountdownLook";
 import { startApp } from "./support/app";
 import { addNote, openNote, openWidget, storedWidget } from "./support/desktop";
 import { expectAccessible, screenshot } from "./support/inspect";
@@ -21,7 +24,8 @@ const lowestTextContrast = (page: Page) =>
       return [r, g, b].map((value, index) => value * alpha + (under[index] ?? 0) * (1 - alpha));
     };
     const pane = getComputedStyle(document.querySelector(".widget") as Element);
-    const stops = pane.backgroundImage.match(/rgba?\([^)]*\)/g) ?? [];
+    // A pane without a gradient, such as the countdown's, leaves the colours to the boxes inside it.
+    const stops = pane.backgroundImage.match(/rgba?\([^)]*\)/g) ?? ["rgba(0, 0, 0, 0)"];
     const grounds = [
       [255, 255, 255],
       [0, 0, 0],
@@ -69,6 +73,32 @@ test.each([
     await screenshot(page, `widget-${id}-${theme}-${opacity * 100}`);
   }
 });
+
+// The countdown brings its own colours and opacity, under the widget's own slider.
+test.each([
+  ["Hồng", 0.2, 0.2, "full"],
+  ["Hồng", 0.62, 1, "full"],
+  ["Hồng", 0, 0.62, "balanced"],
+  ["Giấy", 0.35, 0.2, "full"],
+  ["Tết", 0.2, 1, "full"],
+  ["Đêm", 0.5, 0.5, "full"],
+  ["Hồng", 0.2, 0.2, "lite"],
+])(
+  "the countdown's own text keeps its contrast in its %s colours at %s, the widget at %s, %s",
+  async (look, cardOpacity, opacity, mode) => {
+    const app = await startApp({ settings: { theme_preset: "pearl", render_mode: mode } });
+    const colors = LOOKS.find(({ label }) => label === look)?.colors;
+    const countdown = { ...blankCountdown(isoOf(new Date())), ...colors, title: "Sinh nhật mẹ", opacity: cardOpacity };
+    const { id } = await app.call<CountdownItem>("save_countdown", { countdown });
+    const config = await storedWidget(app, "countdown");
+    await app.call("update_widget", { config: { ...config, opacity, settings: { countdown_id: id } } });
+    const page = await openWidget(app, "countdown");
+    await page.getByText("Sinh nhật mẹ").waitFor();
+    const lowest = await lowestTextContrast(page);
+    expect(lowest.ratio, lowest.text).toBeGreaterThanOrEqual(4.5);
+    await screenshot(page, `widget-countdown-${look}-${cardOpacity * 100}-${opacity * 100}-${mode}`);
+  },
+);
 
 test("the quick menu's widget switches differ by more than colour in the graphite theme", async () => {
   const app = await startApp({ settings: { theme_preset: "graphite", render_mode: "full" } });

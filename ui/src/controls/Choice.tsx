@@ -56,13 +56,15 @@ interface SliderProps extends Omit<FieldProps<number>, "hint" | "onChange"> {
   max: number;
   step?: number;
   format?: (value: number) => string;
+  hint?: string;
   /** At every step of a drag. */
   onChange: (value: number) => void;
   /** When the thumb is let go. */
   onCommit?: (value: number) => void;
 }
 
-export function Slider({ label, hideLabel, format = String, onChange, onCommit, ...range }: SliderProps) {
+export function Slider({ label, hideLabel, hint, format = String, onChange, onCommit, ...range }: SliderProps) {
+  const id = useId();
   const filled = (range.value - range.min) / (range.max - range.min);
   return (
     <div class="field">
@@ -75,11 +77,17 @@ export function Slider({ label, hideLabel, format = String, onChange, onCommit, 
           style={{ "--filled": `${filled * 100}%` }}
           aria-label={label}
           aria-valuetext={format(range.value)}
+          aria-describedby={hint ? `${id}-hint` : undefined}
           onInput={(event) => onChange(event.currentTarget.valueAsNumber)}
           onChange={(event) => onCommit?.(event.currentTarget.valueAsNumber)}
         />
         <span class="slider-value mono">{format(range.value)}</span>
       </div>
+      {hint && (
+        <div id={`${id}-hint`} class="field-hint">
+          {hint}
+        </div>
+      )}
     </div>
   );
 }

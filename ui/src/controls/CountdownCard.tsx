@@ -1,11 +1,13 @@
 import "./CountdownCard.css";
 import type { CountdownItem } from "../api/countdowns";
 import { useQuery } from "../api/hooks";
+import { cardLook } from "../lib/cardLook";
 import { useNow } from "../lib/clock";
 import { withAlpha } from "../lib/color";
 import { targetDateOf, timeLeft } from "../lib/countdown";
 import { formatDayMonth, formatLongDate, momentOf, pad2 } from "../lib/dates";
 import { details } from "../lib/text";
+import { renderMode } from "../theme/settings";
 
 const UNITS = [
   ["days", "ngày"],
@@ -38,17 +40,26 @@ function outline(color: string, width: number) {
     .join();
 }
 
-/** Fills its parent, which must have a height, and scales with it. */
-export function CountdownCard({ countdown }: { countdown: CountdownItem }) {
+const rgb = (channels: readonly number[]) => `rgb(${channels.join(" ")})`;
+
+/**
+ * Fills its parent, which must have a height, and scales with it. `dim` darkens what lies beneath it, as a widget on
+ * the desktop does; its text reads over whatever that is.
+ */
+export function CountdownCard({ countdown, dim = 0 }: { countdown: CountdownItem; dim?: number }) {
   const { target_date, target_time, is_lunar, bg_image } = countdown;
   const { data: date, error } = useQuery(() => targetDateOf(countdown), [target_date, is_lunar]);
+  const solid = renderMode.value === "lite";
+  const { coat, inks } = cardLook(countdown, { dim, solid });
   const style = {
-    "--back": withAlpha(countdown.back_color, countdown.opacity),
+    "--dim": dim,
+    "--back": withAlpha(countdown.back_color, coat),
     "--back-solid": withAlpha(countdown.back_color, 1),
-    "--time": withAlpha(countdown.time_color, 1),
-    "--title": withAlpha(countdown.title_color, 1),
-    color: withAlpha(countdown.label_color, 1),
-    textShadow: outline(countdown.outline_color, countdown.outline_width),
+    "--time": rgb(inks.time),
+    "--title": rgb(inks.title),
+    color: rgb(inks.label),
+    // Its own colours read without the rim that a widget gives its letters in the colour of the theme.
+    textShadow: outline(countdown.outline_color, countdown.outline_width) ?? "none",
   };
   return (
     <div class="countdown" style={style}>

@@ -1,7 +1,7 @@
 import "./ListBox.css";
 import { Check, ChevronDown } from "lucide-preact";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
-import { isComposing, tabOnward } from "../lib/keys";
+import { isComposing, isTab, tabOnward } from "../lib/keys";
 import { cx, fold } from "../lib/text";
 import { Popover } from "./Layer";
 import type { Option } from "./option";
@@ -161,7 +161,7 @@ function OpenList({ id, label, anchor, labels, chosen, onClose }: OpenListProps)
       return;
     }
     // The focus is held by the list's layer, which has to go first.
-    if (event.key === "Tab") {
+    if (isTab(event)) {
       event.preventDefault();
       onClose(active, { backwards: event.shiftKey });
       return;

@@ -1,6 +1,9 @@
 /** A key that belongs to Telex or VNI input. WebKit reports the one that ends a composition only by its code. */
 export const isComposing = (event: KeyboardEvent) => event.isComposing || event.keyCode === 229;
 
+/** Tab, with or without Shift. WebKitGTK names Shift+Tab "Unidentified" and tells it only by its code. */
+export const isTab = (event: KeyboardEvent) => event.key === "Tab" || event.code === "Tab";
+
 const STEPS: Record<string, number> = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
 
 /** Arrow, Home and End keys move the focus among the `selector` elements of the handler's element. */

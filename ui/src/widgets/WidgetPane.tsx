@@ -8,7 +8,7 @@ import { preset, renderMode } from "../theme/settings";
 import type { WidgetKind } from "./catalog";
 import type { WidgetProps } from "./types";
 
-interface WidgetPaneProps extends Omit<WidgetProps, "settings"> {
+interface WidgetPaneProps extends Omit<WidgetProps, "settings" | "opacity"> {
   kind: WidgetKind;
   config: WidgetConfig;
   children?: ComponentChildren;
@@ -27,7 +27,7 @@ export function WidgetPane({ kind, config, children, ...mode }: WidgetPaneProps)
   return (
     <div class="widget glass" style={style}>
       <div class={cx("widget-face", !kind.list && "widget-scaled")}>
-        <kind.view settings={config.settings} {...mode} />
+        <kind.view settings={config.settings} opacity={config.opacity} {...mode} />
         {children}
       </div>
     </div>

@@ -189,7 +189,7 @@ test("occurrences are ticked off one by one; events are found without diacritics
       event: anEvent({ title: "Đón con", start_date: "2025-03-12", recurrence_type: "weekly" }),
     });
     for (let index = 0; index < 200; index++) {
-      await app.call("save_event", { event: anEvent({ title: `Việc ${index}`, start_date: "2026-01-01" }) });
+      await app.call("save_event", { event: anEvent({ title: `Việc ${index}`, start_date: "2024-01-01" }) });
     }
   });
   await goTo(page, "Sự kiện");
@@ -213,4 +213,29 @@ test("occurrences are ticked off one by one; events are found without diacritics
   await button(dialog(page, "Xóa sự kiện?"), "Xóa").click();
   await expectText(page.getByRole("main"), "Không có kết quả");
   expect(await storedEvents(app)).toHaveLength(200);
+});
+
+test("every event is listed by its date and time, whatever order it was written in", async () => {
+  // Saved in neither order, with a lunar date, a time and an all-day event on one day.
+  const events = [
+    { title: "Họp tổng kết", start_date: "2027-03-10" },
+    { title: "Khám răng", start_date: "2027-01-20", event_time: "14:30" },
+    { title: "Giỗ ông", start_date: "2026-12-01", calendar_type: "lunar" as const },
+    { title: "Đi chợ", start_date: "2027-01-20", event_time: "08:00" },
+    { title: "Sinh nhật Lan", start_date: "2027-01-15", is_all_day: true, event_time: "00:00" },
+  ];
+  const { page } = await openHub({}, async (app) => {
+    for (const fields of events) await app.call("save_event", { event: anEvent(fields) });
+  });
+  await goTo(page, "Sự kiện");
+  await page.getByRole("radio", { name: "Tất cả" }).click();
+  const rows = page.getByRole("list", { name: "Tất cả sự kiện" }).getByRole("listitem");
+  await expect.poll(() => rows.count()).toBe(events.length);
+  expect(await rows.locator(".list-row-title").allInnerTexts()).toEqual([
+    "Giỗ ông",
+    "Sinh nhật Lan",
+    "Đi chợ",
+    "Khám răng",
+    "Họp tổng kết",
+  ]);
 });

@@ -45,6 +45,27 @@ test("a countdown to a lunar day is previewed as it is typed", async () => {
   );
 });
 
+test.each(["pearl", "midnight"])("the card's opacity and the widget's are named apart, in %s", async (theme) => {
+  const { app, page } = await openHub({ settings: { theme_preset: theme } });
+  await goTo(page, "Đếm ngược");
+  await button(page, "Thêm đếm ngược").click();
+  const form = dialog(page, "Đếm ngược mới");
+  await field(form, "Tiêu đề").fill("Sinh nhật mẹ");
+  await form.getByRole("radio", { name: "Hồng" }).click();
+  await form.getByRole("slider", { name: "Độ đậm của thẻ" }).fill("0.2");
+  await screenshot(page, `hub-countdown-editor-faint-${theme}`);
+  await save(form);
+
+  await app.call("open_hub_section", { tab: "widgets?id=countdown" });
+  const settings = dialog(page, "Đếm ngược");
+  const behind = settings.getByRole("slider", { name: "Độ tối phía sau thẻ" });
+  expect(await behind.getAttribute("aria-describedby")).toBeTruthy();
+  await expectText(settings, "Màu nền và độ đậm của thẻ được chỉnh trong mục Đếm ngược.");
+  expect(await page.getByRole("slider", { name: "Độ đậm của nền" }).count()).toBe(0);
+  await screenshot(page, `hub-widget-countdown-${theme}`);
+  await expectAccessible(page);
+});
+
 test("a lunar holiday of one's own shows on the calendar", async () => {
   const { page } = await openHub();
   await goTo(page, "Ngày lễ");

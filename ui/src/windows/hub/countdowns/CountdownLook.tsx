@@ -86,7 +86,7 @@ export function CountdownLook({ draft, update, bind }: Draft<CountdownItem>) {
         ))}
       </div>
       <div class="columns">
-        <Slider label="Độ đậm của nền" min={0} max={1} step={0.01} format={formatPercent} {...bind("opacity")} />
+        <Slider label="Độ đậm của thẻ" min={0} max={1} step={0.01} format={formatPercent} {...bind("opacity")} />
         <Slider label="Độ dày viền chữ" min={0} max={4} {...bind("outline_width")} />
       </div>
     </>

@@ -34,7 +34,8 @@ function EventRow({ event }: { event: CalendarEvent }) {
 }
 
 export function AllEvents({ query, onClear }: { query: string; onClear: () => void }) {
-  const latestFirst = useQuery(async () => (await listEvents()).reverse(), [], ["events-changed"]);
+  // The core lists them by date and time, as a reader of the list expects them.
+  const events = useQuery(listEvents, [], ["events-changed"]);
   const empty = (
     <EmptyState icon={CalendarDays} text="Bạn chưa có sự kiện nào.">
       <Button icon={Plus} onClick={() => addEvent(today())}>
@@ -43,7 +44,7 @@ export function AllEvents({ query, onClear }: { query: string; onClear: () => vo
     </EmptyState>
   );
   return (
-    <Loaded query={latestFirst}>
+    <Loaded query={events}>
       {(events) => (
         <SearchedList label="Tất cả sự kiện" items={events} {...{ query, onClear, textOf, empty }}>
           {(event) => <EventRow event={event} />}

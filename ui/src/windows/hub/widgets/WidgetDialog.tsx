@@ -45,6 +45,7 @@ export function WidgetDialog({
             />
           </FieldGroup>
           <OpacitySlider
+            overCard={kind.id === "countdown"}
             value={opacity}
             onChange={(value) => setDragged({ opacity: value, from: config.opacity })}
             onCommit={(value) => change({ opacity: value })}
