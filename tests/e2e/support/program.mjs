@@ -15,12 +15,14 @@ export const newHome = () => mkdtempSync(`${process.env.HOME}/user-`);
 const startedBy = new WeakMap();
 
 // In one hook, since node runs no hook after one that failed. GTK reports a wrong call only on standard error, and
-// carries on.
+// carries on. A scope may run its hooks more than once, as the bench does after each figure: what starts after a run
+// of the hooks registers a hook again.
 function endWithTest(test, started) {
   if (!startedBy.has(test)) {
     const all = [];
     startedBy.set(test, all);
     test.after(async () => {
+      startedBy.delete(test);
       for (const { end } of all) await end();
       assert.deepEqual(all.flatMap(({ criticals }) => criticals()), [], "wrong calls reported by GTK");
     });
