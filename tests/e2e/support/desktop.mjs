@@ -19,8 +19,8 @@ export async function startDesktop({ compositor = true } = {}) {
 
 // The window manager names itself on the display some way before its start is done, and a window that asks to be
 // shown meanwhile waits in its queue until some later event on the display wakes it, which on a quiet display may
-// never come. It is ready once it has carried out a request: it shows the desktop and then stops, which asks again
-// at each try, so that a request that waits wakes it.
+// never come. So it is ready once it has carried out a request, here to show the desktop and to stop again. Each try
+// asks anew, since a request made during the start waits too, until the next one wakes it.
 async function windowManagerAnswers() {
   for (const [state, shows] of [["on", 1], ["off", 0]]) {
     await untilSeen(
@@ -96,7 +96,7 @@ export function painted(id) {
 }
 
 /** The titles of the windows that show, by window. */
-export function shownTitles() {
+function shownTitles() {
   const titles = {};
   for (const id of xdotool("search", "--onlyvisible", "--name", ".").split("\n").filter(Boolean).map(Number)) {
     titles[id] = xdotool("getwindowname", id);
@@ -104,8 +104,7 @@ export function shownTitles() {
   return titles;
 }
 
-/** Types a path into our file dialog, found by a pattern of its title, and confirms it, or with none leaves the dialog by
- * Esc. */
+/** Types a path into our file dialog, whose title matches a pattern, and confirms it, or with none leaves it by Esc. */
 export async function chooseInDialog(title, path) {
   const withTitle = (titles) => Object.keys(titles).find((id) => new RegExp(title).test(titles[id]));
   const dialog = Number(await untilSeen(`the dialog "${title}"`, shownTitles, withTitle));

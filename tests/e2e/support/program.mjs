@@ -129,7 +129,8 @@ class Page {
         .filter((control) => control.getClientRects().length > 0 && !control.disabled)
         .map((control) => ({
           control,
-          names: [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText, control.innerText]
+          names: [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText]
+            .concat(control.innerText)
             .map((text) => text?.trim())
             .filter(Boolean),
         }));
@@ -138,9 +139,8 @@ class Page {
       const found = named.findLast(({ names }) => names.includes(name));
       return found ? { done: [(${work})(found.control, ...args)] } : { controls: named.map(({ names }) => names[0]) };
     }`;
-    return untilSeen(`the control "${name}"`, () => this.evaluate(script, name, ...args), (seen) => seen.done).then(
-      ([value]) => value,
-    );
+    const seen = () => this.evaluate(script, name, ...args);
+    return untilSeen(`the control "${name}"`, seen, ({ done }) => done).then(([value]) => value);
   }
 
   press(name) {
