@@ -19,7 +19,7 @@ test("each run of a scope's hooks ends what was started since the last run", asy
   const startCore = () => {
     const home = newHome();
     const core = startBuilt(scope, "orvane-headless", ["--data-dir", `${home}/data`], home);
-    t.after(() => running(core.pid) && process.kill(-core.pid, "SIGKILL")); // should the scope fail to
+    t.after(() => running(core.pid) && process.kill(-core.pid, "SIGKILL")); // where the scope failed to end it
     return core;
   };
 
