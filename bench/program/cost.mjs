@@ -11,7 +11,7 @@ process.env.https_proxy = "http://127.0.0.1:9";
 const endings = [];
 const scope = { after: (end) => endings.push(end) };
 const start = (program, args, home = newHome()) => startBuilt(scope, program, args, home);
-const report = (figure, text) => console.log(`${figure.padEnd(52)}${text}`);
+const report = (figure, text) => console.log(`${figure.padEnd(51)} ${text}`);
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 
 function startCore(home) {

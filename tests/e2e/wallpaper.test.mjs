@@ -3,7 +3,7 @@ import { spawn } from "node:child_process";
 import { before, test } from "node:test";
 import { hidden, placeOf, run, screenshot, shown, shownWindows, stackingOrder, startDesktop, xdotool } from "./support/desktop.mjs";
 import { newHome, startAutomated, startProgram } from "./support/program.mjs";
-import { until, untilEqual } from "./support/wait.mjs";
+import { until, untilEqual, untilSeen } from "./support/wait.mjs";
 
 before(() => startDesktop());
 
@@ -14,11 +14,14 @@ function makeVideo(path, source) {
 
 /** A strip on the left, which neither the hub nor a widget covers. */
 const lookAtDesktop = (format) => run("import", "-window", "root", "-crop", "200x900+20+0", "-format", format, "info:");
-const showsBlue = () => lookAtDesktop("%[fx:mean.b>0.9&&mean.r<0.1&&mean.g<0.1]") === "1";
+/** The strip's mean red, green and blue, from 0 to 1. */
+const desktopColour = () => lookAtDesktop("%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]").split(" ").map(Number);
+const blue = ([red, green, blue]) => blue > 0.9 && red < 0.1 && green < 0.1;
 
 async function seeItMove() {
   const pictures = new Set();
-  await until("the desktop to move", () => pictures.add(lookAtDesktop("%#")).size > 4);
+  const count = () => pictures.add(lookAtDesktop("%#")).size;
+  await untilSeen("the desktop to show five different pictures", count, (different) => different > 4);
 }
 
 test("a video plays behind the widgets, rests behind a full-screen window, and is switched by its hotkey", async (t) => {
@@ -37,12 +40,14 @@ test("a video plays behind the widgets, rests behind a full-screen window, and i
 
   const page = await program.page("live-wallpaper");
   const video = (key) => page.evaluate((key) => document.querySelector("video")[key], key);
-  let [loops, position] = [0, 0];
-  await until("the video to start over twice", async () => {
-    const earlier = position;
-    position = await video("currentTime");
-    return position < earlier - 0.5 && ++loops === 2;
-  });
+  const played = { loops: 0, position: 0 };
+  const play = async () => {
+    const earlier = played.position;
+    played.position = await video("currentTime");
+    if (played.position < earlier - 0.5) played.loops++;
+    return played;
+  };
+  await untilSeen("the video to start over twice", play, ({ loops }) => loops === 2);
 
   const other = spawn("xev", ["-name", "film"], { stdio: "ignore" });
   t.after(() => other.kill());
@@ -55,7 +60,7 @@ test("a video plays behind the widgets, rests behind a full-screen window, and i
   await seeItMove();
 
   xdotool("key", "ctrl+alt+w");
-  await until("the next video", showsBlue);
+  await untilSeen("the next video, in blue", desktopColour, blue);
 
   await hub.call("save_settings", { settings: { onboarding_completed: true } });
   await hub.call("open_hub_section", { tab: "wallpaper" });
@@ -66,5 +71,7 @@ test("a video plays behind the widgets, rests behind a full-screen window, and i
   await program.end();
   await hidden("live_wallpaper");
   startProgram(t, home, "--minimized");
-  await until("the wallpaper to start with the program", () => shownWindows().live_wallpaper && showsBlue());
+  const wallpaper = () => ({ windows: shownWindows(), colour: desktopColour() });
+  const started = ({ windows, colour }) => windows.live_wallpaper && blue(colour);
+  await untilSeen("the wallpaper to start with the program", wallpaper, started);
 });

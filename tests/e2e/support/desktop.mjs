@@ -1,7 +1,7 @@
 // An X11 desktop on the sandbox's display, and the ways a person looks at it and handles it.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { until, untilEqual } from "./wait.mjs";
+import { untilEqual, untilSeen } from "./wait.mjs";
 
 export const run = (program, ...args) =>
   execFileSync(program, args.map(String), { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
@@ -11,10 +11,24 @@ export const xdotool = (...args) => run("xdotool", ...args).trim();
 export async function startDesktop({ compositor = true } = {}) {
   const start = (program, ...args) => spawn(program, args, { stdio: "ignore" }).unref();
   start("openbox");
-  await until("the window manager", () => run("wmctrl", "-m"));
+  await windowManagerAnswers();
   if (compositor) start("xcompmgr");
   start("trayer", "--edge", "bottom", "--align", "right", "--height", "40", "--SetPartialStrut", "true");
-  await until("the tray", () => run("xprop", "-root", "_NET_WORKAREA").includes("1920, 1040"));
+  await untilSeen("the tray", () => run("xprop", "-root", "_NET_WORKAREA"), (area) => area.includes("1920, 1040"));
+}
+
+// The window manager names itself on the display some way before its start is done, and a window that asks to be
+// shown meanwhile waits in its queue until some later event on the display wakes it, which on a quiet display may
+// never come. So it is ready once it has carried out a request, here to show the desktop and to stop again. Each try
+// asks anew, since a request made during the start waits too, until the next one wakes it.
+async function windowManagerAnswers() {
+  for (const [state, shows] of [["on", 1], ["off", 0]]) {
+    await untilSeen(
+      `the window manager to ${state === "on" ? "show" : "stop showing"} the desktop`,
+      () => run("wmctrl", "-k", state) + run("xprop", "-root", "_NET_SHOWING_DESKTOP"),
+      (seen) => seen.trim().endsWith(`= ${shows}`),
+    );
+  }
 }
 
 export const property = (id, name) => run("xprop", "-id", id, name);
@@ -34,8 +48,8 @@ export function shownWindows() {
   return shown;
 }
 
-export const shown = (label) => until(`window ${label}`, () => shownWindows()[label]);
-export const hidden = (label) => until(`window ${label} to go`, () => !shownWindows()[label]);
+export const shown = (label) => untilSeen(`window ${label}`, shownWindows, (windows) => windows[label]);
+export const hidden = (label) => untilSeen(`window ${label} to go`, shownWindows, (windows) => !windows[label]);
 export const focused = (id) => untilEqual("the focus", () => Number(xdotool("getwindowfocus")), id);
 
 /** [x, y, width, height] */
@@ -77,16 +91,25 @@ export function screenshot(name) {
 
 /** Waits until the window shows text, which takes many shades. */
 export function painted(id) {
-  return until("a painted page", () => Number(run("import", "-silent", "-window", id, "-format", "%k", "info:")) > 150);
+  const shades = () => Number(run("import", "-silent", "-window", id, "-format", "%k", "info:"));
+  return untilSeen("a painted page, of more than 150 shades", shades, (count) => count > 150);
 }
 
-/** Types a path into our file dialog and confirms it, or with none leaves the dialog by Esc. */
+/** The titles of the windows that show, by window. */
+function shownTitles() {
+  const titles = {};
+  for (const id of xdotool("search", "--onlyvisible", "--name", ".").split("\n").filter(Boolean).map(Number)) {
+    titles[id] = xdotool("getwindowname", id);
+  }
+  return titles;
+}
+
+/** Types a path into our file dialog, whose title matches a pattern, and confirms it, or with none leaves it by Esc. */
 export async function chooseInDialog(title, path) {
-  const dialog = Number(await until("the dialog", () => xdotool("search", "--onlyvisible", "--name", title)));
+  const withTitle = (titles) => Object.keys(titles).find((id) => new RegExp(title).test(titles[id]));
+  const dialog = Number(await untilSeen(`the dialog "${title}"`, shownTitles, withTitle));
   xdotool("windowactivate", "--sync", dialog);
   if (path) xdotool("key", "ctrl+a", "type", "--delay", 30, path);
-  await until("the dialog to close", () => {
-    xdotool("key", path ? "Return" : "Escape", "sleep", 0.5);
-    return !xdotool("search", "--onlyvisible", "--class", "orvane").includes(dialog);
-  });
+  const afterKey = () => xdotool("key", path ? "Return" : "Escape", "sleep", 0.5) || shownTitles();
+  await untilSeen(`the dialog "${title}" to close`, afterKey, (titles) => !(dialog in titles));
 }

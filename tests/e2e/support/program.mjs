@@ -6,7 +6,7 @@ import { mkdtempSync } from "node:fs";
 import { createServer } from "node:net";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
-import { until } from "./wait.mjs";
+import { until, untilSeen } from "./wait.mjs";
 
 const built = process.env.ORVANE_PROGRAMS ?? fileURLToPath(new URL("../../../build/release", import.meta.url));
 
@@ -15,12 +15,14 @@ export const newHome = () => mkdtempSync(`${process.env.HOME}/user-`);
 const startedBy = new WeakMap();
 
 // In one hook, since node runs no hook after one that failed. GTK reports a wrong call only on standard error, and
-// carries on.
+// carries on. A scope may run its hooks more than once, as the bench does after each figure: what starts after a run
+// of the hooks registers a hook again.
 function endWithTest(test, started) {
   if (!startedBy.has(test)) {
     const all = [];
     startedBy.set(test, all);
     test.after(async () => {
+      startedBy.delete(test);
       for (const { end } of all) await end();
       assert.deepEqual(all.flatMap(({ criticals }) => criticals()), [], "wrong calls reported by GTK");
     });
@@ -77,12 +79,18 @@ export async function startAutomated(test, home = newHome(), reroutes = []) {
   const { sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: options } });
   const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
 
+  /** The windows' routes, by handle. */
+  const routes = async () => {
+    const routes = new Map();
+    for (const handle of await session("GET", "/window/handles")) {
+      routes.set(handle, await new Page(session, handle).evaluate(() => location.hash));
+    }
+    return routes;
+  };
   const page = (route) =>
-    until(`the page ${route}`, async () => {
-      for (const handle of await session("GET", "/window/handles")) {
-        const found = new Page(session, handle);
-        if (await found.evaluate((start) => location.hash.startsWith(start), `#${route}`)) return found;
-      }
+    untilSeen(`the page ${route}`, routes, (routes) => {
+      const handle = [...routes].find(([, hash]) => hash.startsWith(`#${route}`))?.[0];
+      return handle && new Page(session, handle);
     });
   return { ...driver, home, page };
 }
@@ -107,21 +115,32 @@ class Page {
   }
 
   shows(text) {
-    return until(`the text "${text}"`, () => this.evaluate((text) => document.body.innerText.includes(text), text));
+    const shown = () => this.evaluate(() => document.body.innerText);
+    return untilSeen(`the text "${text}"`, shown, (shownText) => shownText.includes(text));
   }
 
-  /** Finds a visible control by its name (label, placeholder or text) and runs a function on it. */
+  /**
+   * Finds a visible control by its name (label, placeholder or text) and runs a function on it. While there is none,
+   * the names of the controls that there are tell what was seen.
+   */
   use(name, work, ...args) {
-    const find = (name) =>
+    const controls = () =>
       [...([...document.querySelectorAll(":modal")].at(-1) ?? document).querySelectorAll("button, a, input, textarea, select, [role]")]
         .filter((control) => control.getClientRects().length > 0 && !control.disabled)
-        .findLast((control) =>
-          [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText, control.innerText].some(
-            (text) => text?.trim() === name,
-          ),
-        );
-    const script = `(name, ...args) => { const control = (${find})(name); return control && [(${work})(control, ...args)]; }`;
-    return until(`the control "${name}"`, () => this.evaluate(script, name, ...args)).then(([value]) => value);
+        .map((control) => ({
+          control,
+          names: [control.ariaLabel, control.placeholder, control.title, control.labels?.[0]?.innerText]
+            .concat(control.innerText)
+            .map((text) => text?.trim())
+            .filter(Boolean),
+        }));
+    const script = `(name, ...args) => {
+      const named = (${controls})();
+      const found = named.findLast(({ names }) => names.includes(name));
+      return found ? { done: [(${work})(found.control, ...args)] } : { controls: named.map(({ names }) => names[0]) };
+    }`;
+    const seen = () => this.evaluate(script, name, ...args);
+    return untilSeen(`the control "${name}"`, seen, ({ done }) => done).then(([value]) => value);
   }
 
   press(name) {
