@@ -75,16 +75,16 @@ class Pull {
   }
 
   Result<void> read_calendar(const std::string& calendar, std::string token) {
-    std::string page_token;
+    PageTrail pages = run_.http.page_trail();
     bool started_over = false;
     while (true) {
       std::string url = events_url(calendar) + "?singleEvents=false&maxResults=250&showDeleted=true";
       if (!token.empty()) url += "&syncToken=" + percent_encode(token);
-      auto reply = run_.http.get(with_page_token(url, page_token));
+      auto reply = run_.http.get(with_page_token(url, pages.token()));
       const int status = reply ? reply->status : 0;
       if (status == 410 && !std::exchange(started_over, true)) {
         token.clear();
-        page_token.clear();
+        pages = run_.http.page_trail();
         continue;
       }
       const auto page = read_page(std::move(reply), calendar);
@@ -98,8 +98,12 @@ class Pull {
       const auto next_page = json::text_member(*page, "nextPageToken");
       const std::string next_token = json::text_member(*page, "nextSyncToken").value_or("");
       if (!next_page && !next_token.empty()) new_tokens_[calendar] = next_token;
-      page_token = next_page.value_or("");
-      if (page_token.empty()) return {};
+      const auto more = pages.go_on(*page, failure_texts(calendar));
+      if (!TRY(run_.went_well(more))) {
+        partly_read_.insert(calendar);
+        return {};
+      }
+      if (!*more) return {};
     }
   }
 
@@ -158,10 +162,12 @@ class Pull {
   }
 
  private:
+  static FailureTexts failure_texts(const std::string& calendar) {
+    return {"Lỗi tải lịch Google (" + calendar + "): {}", "Không thể tải lịch Google '" + calendar + "' (HTTP {})."};
+  }
+
   static GoogleResult<json::Value> read_page(Result<HttpResponse> reply, const std::string& calendar) {
-    const FailureTexts texts{"Lỗi tải lịch Google (" + calendar + "): {}",
-                             "Không thể tải lịch Google '" + calendar + "' (HTTP {})."};
-    auto page = json::parse(TRY(successful_body(std::move(reply), texts)));
+    auto page = json::parse(TRY(successful_body(std::move(reply), failure_texts(calendar))));
     if (!page) return fail("Lỗi đọc dữ liệu lịch Google ({}): {}", calendar, page.error());
     return GoogleResult<json::Value>(tl::in_place, std::move(*page));
   }

@@ -42,6 +42,18 @@ bool says_gone(const Result<HttpResponse>& reply) {
   return reply && (reply->status == 404 || reply->status == 410);
 }
 
+GoogleResult<bool> PageTrail::go_on(const json::Value& page, const FailureTexts& texts) {
+  token_ = json::text_member(page, "nextPageToken").value_or("");
+  if (token_.empty()) return false;
+  if (!given_.insert(token_).second) {
+    return fail(fill_last(texts.no_reply, "Google trả lại mã trang đã dùng — đã dừng tải để không lặp mãi."));
+  }
+  if (++pages_ >= most_pages_) {
+    return fail(fill_last(texts.no_reply, fmt::format("Google vẫn chưa trả hết sau {} trang — đã dừng tải.", pages_)));
+  }
+  return true;
+}
+
 std::string with_page_token(const std::string& url, std::string_view page_token) {
   return page_token.empty() ? url : url + "&pageToken=" + percent_encode(page_token);
 }
@@ -70,13 +82,14 @@ Result<HttpResponse> GoogleHttp::send(std::string method, std::string url, std::
 
 GoogleResult<std::vector<json::Value>> GoogleHttp::list_items(const std::string& url, const FailureTexts& texts) const {
   std::vector<json::Value> items;
-  std::string page_token;
-  do {
-    const json::Value page = TRY(successful_json(get(with_page_token(url, page_token)), texts));
+  PageTrail pages = page_trail();
+  bool more = true;
+  while (more) {
+    const json::Value page = TRY(successful_json(get(with_page_token(url, pages.token())), texts));
     const auto& listed = json::array_member(page, "items");
     items.insert(items.end(), listed.begin(), listed.end());
-    page_token = json::text_member(page, "nextPageToken").value_or("");
-  } while (!page_token.empty());
+    more = TRY(pages.go_on(page, texts));
+  }
   return items;
 }
 

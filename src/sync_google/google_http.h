@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,27 @@ json::Value lenient_json(const HttpResponse& response);
 bool says_gone(const Result<HttpResponse>& reply);
 std::string with_page_token(const std::string& url, std::string_view page_token);
 
+// Follows the page tokens of one listing. A host that kept naming a next page would keep a run reading, and the
+// database growing, without end: a listing stops at a token that it was given before, and after a number of pages that
+// real accounts do not reach. At a thousand, that is 250,000 events of one calendar in one run, far more than a backup
+// can carry (its import stops at 50 MB), and 100,000 calendars, task lists or tasks of one list.
+class PageTrail {
+ public:
+  explicit PageTrail(std::size_t most_pages) : most_pages_(most_pages) {}
+
+  // Empty for the first page.
+  const std::string& token() const { return token_; }
+  // Takes the token of the next page from `page`. False when there is none, so that the listing is complete. Fails,
+  // as `texts` tell a request without a reply, when the listing may not go on.
+  GoogleResult<bool> go_on(const json::Value& page, const FailureTexts& texts);
+
+ private:
+  std::size_t most_pages_;
+  std::size_t pages_ = 0;
+  std::string token_;
+  std::set<std::string> given_;
+};
+
 // Requests to Google and to the sign-in broker. Any status is a success here.
 class GoogleHttp {
  public:
@@ -62,6 +84,7 @@ class GoogleHttp {
   Result<HttpResponse> patch(std::string url, const json::Value& body) const;
   Result<HttpResponse> send(std::string method, std::string url, std::string content_type, std::string body) const;
 
+  PageTrail page_trail() const { return PageTrail(services_.most_pages); }
   // The "items" of every page of a listing.
   GoogleResult<std::vector<json::Value>> list_items(const std::string& url, const FailureTexts& texts) const;
 

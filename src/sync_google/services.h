@@ -21,6 +21,8 @@ struct GoogleServices {
   const StopSignal& quitting;
   // Held by a sync run from its start to its end, and by nothing else.
   std::mutex& sync_lock;
+  // The pages after which a listing that Google has not ended stops (see PageTrail).
+  std::size_t most_pages = 1000;
 };
 
 // The user's own OAuth client of the "Desktop app" kind. Empty for an account connected through the broker.
