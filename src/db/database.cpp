@@ -13,9 +13,9 @@ Result<std::unique_ptr<Database>> Database::open(Path data_dir, Rect logical_wor
 
   auto connection = std::make_unique<SharedConnection>(Store{std::move(opened)});
   std::unique_ptr<Database> db(new Database(std::move(data_dir), clock, std::move(connection)));
-  if (notice) db->start_notices_.push_back(*notice);
   TRY(db->transaction([&]() -> Result<void> {
-    return seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today());
+    TRY(seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today()));
+    return notice ? db->add_start_notice(*notice) : Result<void>();
   }));
   return db;
 }

@@ -1,0 +1,155 @@
+#include "db/lost_database.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "db/database.h"
+#include "db/snapshots.h"
+#include "platform/file_system.h"
+#include "platform/log.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* companions[] = {"", "-wal", "-shm"};
+
+Path with_suffix(Path path, std::string_view suffix) {
+  return path += std::string(suffix);
+}
+
+bool holds_bytes(const Path& file) {
+  return is_file(file) && size_of_file(file).value_or(0) > 0;
+}
+
+std::string opening(const Path& data_dir, Loss loss) {
+  switch (loss) {
+    case Loss::Missing:
+      return fmt::format("Không tìm thấy tệp dữ liệu {} trong thư mục {}", database_file_name, path_text(data_dir));
+    case Loss::Empty:
+      return fmt::format("Tệp dữ liệu {} trong thư mục {} bị trống", database_file_name, path_text(data_dir));
+    case Loss::NoTables:
+      return fmt::format("Tệp dữ liệu {} trong thư mục {} không chứa dữ liệu nào", database_file_name,
+                         path_text(data_dir));
+  }
+  return {};
+}
+
+std::string_view in_log(Loss loss) {
+  switch (loss) {
+    case Loss::Missing:
+      return "missing";
+    case Loss::Empty:
+      return "empty";
+    case Loss::NoTables:
+      return "without tables";
+  }
+  return {};
+}
+
+struct Kept {
+  std::vector<std::string> names;
+  std::vector<std::string> not_kept;
+};
+
+// SQLite resets the log and its index beside a file it takes for new, yet the log may hold the last changes. They go
+// aside together with the file, under the name a damaged one gets, so that they still belong together.
+Kept set_aside_remains(const Path& data_dir, const std::string& stamp, const Clock& clock) {
+  const Path file = data_dir / database_file_name;
+  Kept kept;
+  if (std::ranges::none_of(companions, [&](const char* suffix) { return holds_bytes(with_suffix(file, suffix)); })) {
+    return kept;
+  }
+  const std::string aside = fmt::format("orvane.corrupt.{}.db", stamp);
+  for (const char* suffix : companions) {
+    const Path part = with_suffix(file, suffix);
+    if (!is_file(part)) continue;
+    const std::string name = aside + suffix;
+    if (const auto moved = move_into_place(part, data_dir / path_from_text(name)); !moved) {
+      append_log_line(data_dir, "WARN", fmt::format("Could not set {} aside: {}", path_text(part), moved.error()),
+                      clock);
+      continue;
+    }
+    kept.names.push_back(name);
+  }
+  return kept;
+}
+
+// Those the next backup would write over with an empty calendar. It goes to the folder of no setting, as the settings
+// were in the lost file. An empty copy stays: it holds nothing to restore.
+Kept keep_latest_copies(const Path& data_dir, const Path& folder, const std::string& stamp, const Clock& clock) {
+  Kept kept;
+  for (const std::string_view latest_name : {latest_document_name, latest_calendar_name}) {
+    const Path latest = folder / path_from_text(latest_name);
+    if (!holds_bytes(latest)) continue;
+    // Named so that neither the snapshots nor the next backup take it for theirs, and ending as it did, so that the
+    // restore still offers it.
+    const std::string name =
+        fmt::format("{}.truoc-{}{}", path_text(latest.stem()), stamp, path_text(latest.extension()));
+    if (const auto moved = move_into_place(latest, folder / path_from_text(name)); !moved) {
+      append_log_line(
+          data_dir, "WARN",
+          fmt::format("Could not keep {} before the first backup of an empty database: {}", path_text(latest),
+                      moved.error()),
+          clock);
+      kept.not_kept.push_back(path_text(latest.filename()));
+      continue;
+    }
+    kept.names.push_back(name);
+  }
+  return kept;
+}
+
+}  // namespace
+
+bool left_traces(const Path& data_dir, bool has_snapshots) {
+  const Path folder = resolve_backup_dir(data_dir, std::nullopt);
+  return has_snapshots || is_file(folder / path_from_text(latest_document_name)) ||
+         is_file(folder / path_from_text(latest_calendar_name)) ||
+         holds_bytes(with_suffix(data_dir / database_file_name, "-wal"));
+}
+
+std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
+  const Path folder = resolve_backup_dir(data_dir, std::nullopt);
+  const std::string stamp = clock.local_now().format("%Y%m%d_%H%M%S");
+  const Kept remains = set_aside_remains(data_dir, stamp, clock);
+  const Kept copies = keep_latest_copies(data_dir, folder, stamp, clock);
+  append_log_line(data_dir, "WARN",
+                  fmt::format("SQLite DB file was {} on startup and no verified auto-backup snapshot was found; "
+                              "started an empty calendar. Kept in {}: {}",
+                              in_log(loss), path_text(folder),
+                              copies.names.empty() ? "nothing" : join(copies.names, ", ")),
+                  clock);
+
+  std::string notice = opening(data_dir, loss) +
+                       " và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên Orvane đã bắt đầu với "
+                       "lịch trống.";
+  if (copies.names.empty()) {
+    notice += " Không giữ lại được tệp sao lưu nào có dữ liệu.";
+  } else {
+    notice += fmt::format(" Các tệp của lần sao lưu trước được giữ lại trong thư mục {}: {}.", path_text(folder),
+                          join(copies.names, ", "));
+    notice +=
+        copies.names.front().ends_with(".json")
+            ? " Để lấy lại lịch, vào Dữ liệu, mục “Tệp sao lưu đầy đủ (.json)”, bấm “Khôi phục” và chọn tệp .json "
+              "này."
+            : " Để lấy lại các sự kiện, vào Dữ liệu, mục “Tệp lịch (.ics)”, bấm “Nhập tệp .ics” và chọn tệp này.";
+  }
+  if (!copies.not_kept.empty()) {
+    notice += fmt::format(
+        " Không thể giữ lại {} trong thư mục {}: hãy chép sang nơi khác ngay, vì lần sao lưu kế tiếp sẽ ghi đè lên.",
+        join(copies.not_kept, ", "), path_text(folder));
+  }
+  if (!remains.names.empty()) {
+    notice += fmt::format(" Phần còn lại của tệp dữ liệu cũ được để riêng trong thư mục {}: {}.", path_text(data_dir),
+                          join(remains.names, ", "));
+  }
+  // The setting that named another folder was in the lost file.
+  return notice + " Nếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+}
+
+std::string recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot) {
+  return fmt::format("{}, nên Orvane đã lấy lại lịch từ bản sao lưu tự động {} trong thư mục {}.",
+                     opening(data_dir, loss), path_text(snapshot.filename()), path_text(snapshot.parent_path()));
+}
+
+}  // namespace orvane
