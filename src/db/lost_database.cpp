@@ -1,7 +1,5 @@
 #include "db/lost_database.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "db/database.h"
 #include "db/snapshots.h"
@@ -52,13 +50,12 @@ struct Kept {
 };
 
 // SQLite resets the log and its index beside a file it takes for new, yet the log may hold the last changes. They go
-// aside together with the file, under the name a damaged one gets, so that they still belong together.
+// aside together with the file, under the name a damaged one gets, so that they still belong together. The index alone
+// holds nothing.
 Kept set_aside_remains(const Path& data_dir, const std::string& stamp, const Clock& clock) {
   const Path file = data_dir / database_file_name;
   Kept kept;
-  if (std::ranges::none_of(companions, [&](const char* suffix) { return holds_bytes(with_suffix(file, suffix)); })) {
-    return kept;
-  }
+  if (!holds_bytes(with_suffix(file, "-wal"))) return kept;
   const std::string aside = fmt::format("orvane.corrupt.{}.db", stamp);
   for (const char* suffix : companions) {
     const Path part = with_suffix(file, suffix);
@@ -120,13 +117,14 @@ std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
                               copies.names.empty() ? "nothing" : join(copies.names, ", ")),
                   clock);
 
+  // One paragraph for each thing to hear: what happened, what is kept and how to have it back, what else is left.
   std::string notice = opening(data_dir, loss) +
                        " và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên Orvane đã bắt đầu với "
-                       "lịch trống.";
+                       "lịch trống.\n";
   if (copies.names.empty()) {
-    notice += " Không giữ lại được tệp sao lưu nào có dữ liệu.";
+    notice += "Không giữ lại được tệp sao lưu nào có dữ liệu.";
   } else {
-    notice += fmt::format(" Các tệp của lần sao lưu trước được giữ lại trong thư mục {}: {}.", path_text(folder),
+    notice += fmt::format("Các tệp của lần sao lưu trước được giữ lại trong thư mục {}: {}.", path_text(folder),
                           join(copies.names, ", "));
     notice +=
         copies.names.front().ends_with(".json")
@@ -140,11 +138,11 @@ std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
         join(copies.not_kept, ", "), path_text(folder));
   }
   if (!remains.names.empty()) {
-    notice += fmt::format(" Phần còn lại của tệp dữ liệu cũ được để riêng trong thư mục {}: {}.", path_text(data_dir),
+    notice += fmt::format("\nPhần còn lại của tệp dữ liệu cũ được để riêng trong thư mục {}: {}.", path_text(data_dir),
                           join(remains.names, ", "));
   }
   // The setting that named another folder was in the lost file.
-  return notice + " Nếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+  return notice + "\nNếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
 }
 
 std::string recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot) {

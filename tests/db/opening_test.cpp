@@ -166,7 +166,7 @@ TEST_F(Opening, AnEmptyFileBesideOnlyABrokenSnapshotIsToldButWithoutAnyBackupItI
   dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", "");
   EXPECT_THAT(must(must(open())->start_notices()),
               ElementsAre(EndsWith(" bị trống và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên "
-                                   "Orvane đã bắt đầu với lịch trống. Không giữ lại được tệp sao lưu nào có dữ liệu. "
+                                   "Orvane đã bắt đầu với lịch trống.\nKhông giữ lại được tệp sao lưu nào có dữ liệu.\n"
                                    "Nếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn "
                                    "còn nguyên.")));
   EXPECT_THAT(log(), HasSubstr("Kept in " + path_text(data / "auto_backups") + ": nothing"));

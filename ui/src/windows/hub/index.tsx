@@ -11,6 +11,7 @@ import { QuickEntry } from "./quick-entry/QuickEntry";
 import { navigate, route } from "./route";
 import { Sidebar } from "./Sidebar";
 import { StartNotices } from "./StartNotices";
+import { startNotices } from "./unreadStartNotices";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
 
@@ -46,7 +47,8 @@ export default function HubWindow() {
         <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
       </main>
       {editedEvent.value && <EventEditor />}
-      {settings.value.onboarding_completed !== true && <Welcome />}
+      {/* After a loss the settings are new too: what happened comes first. */}
+      {settings.value.onboarding_completed !== true && startNotices.value?.length === 0 && <Welcome />}
     </div>
   );
 }
