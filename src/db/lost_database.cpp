@@ -1,5 +1,7 @@
 #include "db/lost_database.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "db/database.h"
 #include "db/snapshots.h"
@@ -44,59 +46,93 @@ std::string_view in_log(Loss loss) {
   return {};
 }
 
-struct Kept {
-  std::vector<std::string> names;
-  std::vector<std::string> not_kept;
+// Something to move out of the way of the empty calendar: what is left of the lost file, or a readable copy of the last
+// backup.
+struct Keeping {
+  Path from;
+  std::string name;
+  bool is_copy;
+  bool kept = true;
 };
 
 // SQLite resets the log and its index beside a file it takes for new, yet the log may hold the last changes. They go
 // aside together with the file, under the name a damaged one gets, so that they still belong together. The index alone
 // holds nothing.
-Kept set_aside_remains(const Path& data_dir, const std::string& stamp, const Clock& clock) {
+void plan_remains(const Path& data_dir, const std::string& stamp, std::vector<Keeping>& plan) {
   const Path file = data_dir / database_file_name;
-  Kept kept;
-  if (!holds_bytes(with_suffix(file, "-wal"))) return kept;
-  const std::string aside = fmt::format("orvane.corrupt.{}.db", stamp);
+  if (!holds_bytes(with_suffix(file, "-wal"))) return;
   for (const char* suffix : companions) {
     const Path part = with_suffix(file, suffix);
-    if (!is_file(part)) continue;
-    const std::string name = aside + suffix;
-    if (const auto moved = move_into_place(part, data_dir / path_from_text(name)); !moved) {
-      append_log_line(data_dir, "WARN", fmt::format("Could not set {} aside: {}", path_text(part), moved.error()),
-                      clock);
-      continue;
-    }
-    kept.names.push_back(name);
+    if (is_file(part)) plan.push_back({part, fmt::format("orvane.corrupt.{}.db{}", stamp, suffix), false});
   }
-  return kept;
 }
 
 // Those the next backup would write over with an empty calendar. It goes to the folder of no setting, as the settings
 // were in the lost file. An empty copy stays: it holds nothing to restore.
-Kept keep_latest_copies(const Path& data_dir, const Path& folder, const std::string& stamp, const Clock& clock) {
-  Kept kept;
+void plan_copies(const Path& folder, const std::string& stamp, std::vector<Keeping>& plan) {
   for (const std::string_view latest_name : {latest_document_name, latest_calendar_name}) {
     const Path latest = folder / path_from_text(latest_name);
     if (!holds_bytes(latest)) continue;
     // Named so that neither the snapshots nor the next backup take it for theirs, and ending as it did, so that the
     // restore still offers it.
-    const std::string name =
-        fmt::format("{}.truoc-{}{}", path_text(latest.stem()), stamp, path_text(latest.extension()));
-    if (const auto moved = move_into_place(latest, folder / path_from_text(name)); !moved) {
-      append_log_line(
-          data_dir, "WARN",
-          fmt::format("Could not keep {} before the first backup of an empty database: {}", path_text(latest),
-                      moved.error()),
-          clock);
-      kept.not_kept.push_back(path_text(latest.filename()));
-      continue;
-    }
-    kept.names.push_back(name);
+    plan.push_back(
+        {latest, fmt::format("{}.truoc-{}{}", path_text(latest.stem()), stamp, path_text(latest.extension())), true});
   }
-  return kept;
+}
+
+std::vector<std::string> names(const std::vector<Keeping>& plan, bool copies, bool kept) {
+  std::vector<std::string> found;
+  for (const Keeping& keeping : plan) {
+    if (keeping.is_copy == copies && keeping.kept == kept) {
+      found.push_back(kept ? keeping.name : path_text(keeping.from.filename()));
+    }
+  }
+  return found;
+}
+
+// One paragraph for each thing to hear: what happened, what is kept and how to have it back, what else is left.
+std::string notice_of(const Path& data_dir, const Path& folder, Loss loss, const std::vector<Keeping>& plan) {
+  const auto copies = names(plan, true, true);
+  const auto not_kept = names(plan, true, false);
+  const auto remains = names(plan, false, true);
+  std::string notice = opening(data_dir, loss) +
+                       " và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên Orvane đã bắt đầu với "
+                       "lịch trống.\n";
+  if (copies.empty()) {
+    notice += "Không giữ lại được tệp sao lưu nào có dữ liệu.";
+  } else {
+    notice += fmt::format("Các tệp của lần sao lưu trước được giữ lại trong thư mục {}: {}.", path_text(folder),
+                          join(copies, ", "));
+    notice +=
+        copies.front().ends_with(".json")
+            ? " Để lấy lại lịch, vào Dữ liệu, mục “Tệp sao lưu đầy đủ (.json)”, bấm “Khôi phục” và chọn tệp .json "
+              "này."
+            : " Để lấy lại các sự kiện, vào Dữ liệu, mục “Tệp lịch (.ics)”, bấm “Nhập tệp .ics” và chọn tệp này.";
+  }
+  if (!not_kept.empty()) {
+    notice += fmt::format(
+        " Không thể giữ lại {} trong thư mục {}: hãy chép sang nơi khác ngay, vì lần sao lưu kế tiếp sẽ ghi đè lên.",
+        join(not_kept, ", "), path_text(folder));
+  }
+  if (!remains.empty()) {
+    notice += fmt::format("\nPhần còn lại của tệp dữ liệu cũ được để riêng trong thư mục {}: {}.", path_text(data_dir),
+                          join(remains, ", "));
+  }
+  // The setting that named another folder was in the lost file.
+  return notice + "\nNếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+}
+
+Path unsaved_notice_file(const Path& data_dir) {
+  return data_dir / "orvane.start-notice.txt";
 }
 
 }  // namespace
+
+bool keeps_latest_copies(const Path& data_dir) {
+  const Path folder = resolve_backup_dir(data_dir, std::nullopt);
+  return holds_bytes(folder / path_from_text(latest_document_name)) ||
+         holds_bytes(folder / path_from_text(latest_calendar_name));
+}
 
 bool left_traces(const Path& data_dir, bool has_snapshots) {
   const Path folder = resolve_backup_dir(data_dir, std::nullopt);
@@ -108,41 +144,50 @@ bool left_traces(const Path& data_dir, bool has_snapshots) {
 std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
   const Path folder = resolve_backup_dir(data_dir, std::nullopt);
   const std::string stamp = clock.local_now().format("%Y%m%d_%H%M%S");
-  const Kept remains = set_aside_remains(data_dir, stamp, clock);
-  const Kept copies = keep_latest_copies(data_dir, folder, stamp, clock);
+  std::vector<Keeping> plan;
+  plan_remains(data_dir, stamp, plan);
+  plan_copies(folder, stamp, plan);
+  // Told before anything moves, since once the copies are moved nothing else would tell where they went.
+  std::string notice = notice_of(data_dir, folder, loss, plan);
+  tell_next_start(data_dir, notice, clock);
+
+  for (Keeping& keeping : plan) {
+    const Path to = (keeping.is_copy ? folder : data_dir) / path_from_text(keeping.name);
+    if (const auto moved = move_into_place(keeping.from, to); !moved) {
+      append_log_line(data_dir, "WARN",
+                      fmt::format("Could not keep {} before the first backup of an empty database: {}",
+                                  path_text(keeping.from), moved.error()),
+                      clock);
+      keeping.kept = false;
+    }
+  }
+  if (std::ranges::any_of(plan, [](const Keeping& keeping) { return !keeping.kept; })) {
+    notice = notice_of(data_dir, folder, loss, plan);
+    tell_next_start(data_dir, notice, clock);
+  }
+  const auto copies = names(plan, true, true);
   append_log_line(data_dir, "WARN",
                   fmt::format("SQLite DB file was {} on startup and no verified auto-backup snapshot was found; "
                               "started an empty calendar. Kept in {}: {}",
-                              in_log(loss), path_text(folder),
-                              copies.names.empty() ? "nothing" : join(copies.names, ", ")),
+                              in_log(loss), path_text(folder), copies.empty() ? "nothing" : join(copies, ", ")),
                   clock);
+  return notice;
+}
 
-  // One paragraph for each thing to hear: what happened, what is kept and how to have it back, what else is left.
-  std::string notice = opening(data_dir, loss) +
-                       " và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên Orvane đã bắt đầu với "
-                       "lịch trống.\n";
-  if (copies.names.empty()) {
-    notice += "Không giữ lại được tệp sao lưu nào có dữ liệu.";
-  } else {
-    notice += fmt::format("Các tệp của lần sao lưu trước được giữ lại trong thư mục {}: {}.", path_text(folder),
-                          join(copies.names, ", "));
-    notice +=
-        copies.names.front().ends_with(".json")
-            ? " Để lấy lại lịch, vào Dữ liệu, mục “Tệp sao lưu đầy đủ (.json)”, bấm “Khôi phục” và chọn tệp .json "
-              "này."
-            : " Để lấy lại các sự kiện, vào Dữ liệu, mục “Tệp lịch (.ics)”, bấm “Nhập tệp .ics” và chọn tệp này.";
+void tell_next_start(const Path& data_dir, const std::string& notice, const Clock& clock) {
+  if (const auto written = write_file_atomically(unsaved_notice_file(data_dir), notice); !written) {
+    append_log_line(data_dir, "WARN", "Could not keep the start notice until it is stored: " + written.error(), clock);
   }
-  if (!copies.not_kept.empty()) {
-    notice += fmt::format(
-        " Không thể giữ lại {} trong thư mục {}: hãy chép sang nơi khác ngay, vì lần sao lưu kế tiếp sẽ ghi đè lên.",
-        join(copies.not_kept, ", "), path_text(folder));
-  }
-  if (!remains.names.empty()) {
-    notice += fmt::format("\nPhần còn lại của tệp dữ liệu cũ được để riêng trong thư mục {}: {}.", path_text(data_dir),
-                          join(remains.names, ", "));
-  }
-  // The setting that named another folder was in the lost file.
-  return notice + "\nNếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+}
+
+std::optional<std::string> unsaved_start_notice(const Path& data_dir) {
+  auto text = read_file(unsaved_notice_file(data_dir), 64 * 1024);
+  if (!text || text->empty()) return std::nullopt;
+  return std::move(*text);
+}
+
+void forget_unsaved_start_notice(const Path& data_dir) {
+  ignore(remove_file(unsaved_notice_file(data_dir)));
 }
 
 std::string recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot) {

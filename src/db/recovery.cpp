@@ -95,18 +95,22 @@ Result<std::optional<std::string>> recover_if_damaged(const Path& data_dir, cons
   if (loss && !left_traces(data_dir, !candidates.empty())) return std::nullopt;
   const auto snapshot = first_healthy(candidates);
   if (!snapshot) {
+    // A start cut short after it moved the copies has told of them already, and the file is the new one it began.
+    if (loss && unsaved_start_notice(data_dir) && !keeps_latest_copies(data_dir)) return std::nullopt;
     if (loss) return start_anew(data_dir, clock, *loss);
     warn("SQLite quick_check failed on startup and no verified auto-backup snapshot was found.");
     return std::nullopt;
   }
+  // Nothing was damaged that the user could tell by, and the calendar becomes that of the snapshot.
+  const auto notice = loss ? std::optional(recovered_from_snapshot(data_dir, *loss, *snapshot)) : std::nullopt;
+  if (notice) tell_next_start(data_dir, *notice, clock);
   const Path aside = data_dir / clock.local_now().format("orvane.corrupt.%Y%m%d_%H%M%S.db");
   if (const auto restored = restore_snapshot(*snapshot, file, aside); !restored) {
+    if (notice) forget_unsaved_start_notice(data_dir);
     return fail("Không thể khôi phục CSDL từ bản sao lưu: {}", restored.error());
   }
   warn("Auto-recovered corrupt SQLite DB from verified snapshot: " + path_text(*snapshot));
-  // Nothing was damaged that the user could tell by, and the calendar is that of the snapshot.
-  if (loss) return recovered_from_snapshot(data_dir, *loss, *snapshot);
-  return std::nullopt;
+  return notice;
 }
 
 }  // namespace orvane

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "db/database.h"
 #include "json/json.h"
 
@@ -18,9 +20,10 @@ Result<void> Database::dismiss_start_notices() {
   return kv_delete(start_notices_key);
 }
 
-// Inside the transaction of the opening.
+// Inside the transaction of the opening. A start cut short after storing a notice tells it again.
 Result<void> Database::add_start_notice(const std::string& notice) {
   auto notices = TRY(start_notices());
+  if (std::ranges::find(notices, notice) != notices.end()) return {};
   notices.push_back(notice);
   return kv_set(start_notices_key, json::to_text(notices));
 }
