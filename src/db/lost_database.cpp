@@ -36,12 +36,9 @@ std::string opening(const Path& data_dir, Loss loss) {
 
 std::string_view in_log(Loss loss) {
   switch (loss) {
-    case Loss::Missing:
-      return "missing";
-    case Loss::Empty:
-      return "empty";
-    case Loss::NoTables:
-      return "without tables";
+    case Loss::Missing: return "missing";
+    case Loss::Empty: return "empty";
+    case Loss::NoTables: return "without tables";
   }
   return {};
 }

@@ -201,14 +201,20 @@ TEST_F(Opening, AMissingOrTablelessFileKeepsTheLastBackupAsAnEmptyOneDoes) {
     std::vector<std::string> kept;
     const std::string& how;
   } cases[] = {
-      {"missing", "{\"events\":1}", "BEGIN:VCALENDAR", "Không tìm thấy tệp dữ liệu orvane.db",
-       {kept_document, kept_calendar}, restore_document},
-      {"missing", "{\"events\":1}", nullptr, "Không tìm thấy tệp dữ liệu orvane.db", {kept_document},
+      {"missing",
+       "{\"events\":1}",
+       "BEGIN:VCALENDAR",
+       "Không tìm thấy tệp dữ liệu orvane.db",
+       {kept_document, kept_calendar},
        restore_document},
-      {"missing", nullptr, "BEGIN:VCALENDAR", "Không tìm thấy tệp dữ liệu orvane.db", {kept_calendar},
-       import_calendar},
-      {"tableless", "{\"events\":1}", "BEGIN:VCALENDAR", "Tệp dữ liệu orvane.db trong thư mục",
-       {kept_document, kept_calendar}, restore_document},
+      {"missing", "{\"events\":1}", nullptr, "Không tìm thấy tệp dữ liệu orvane.db", {kept_document}, restore_document},
+      {"missing", nullptr, "BEGIN:VCALENDAR", "Không tìm thấy tệp dữ liệu orvane.db", {kept_calendar}, import_calendar},
+      {"tableless",
+       "{\"events\":1}",
+       "BEGIN:VCALENDAR",
+       "Tệp dữ liệu orvane.db trong thư mục",
+       {kept_document, kept_calendar},
+       restore_document},
       {"tableless", nullptr, "BEGIN:VCALENDAR", "không chứa dữ liệu nào", {kept_calendar}, import_calendar},
   };
   for (const auto& [kind, document, calendar, opening, kept, how] : cases) {
@@ -237,9 +243,8 @@ TEST_F(Opening, AMissingOrTablelessFileKeepsTheLastBackupAsAnEmptyOneDoes) {
       EXPECT_EQ(read_file(folder / kept_calendar).value_or("lost"), calendar) << name;
     }
     EXPECT_FALSE(path_exists(folder / "Orvane_Latest_Backup.json") || path_exists(folder / "Orvane_Latest.ics"));
-    EXPECT_THAT(log(), HasSubstr("[WARN] SQLite DB file was " + std::string(kind == std::string_view("missing")
-                                                                                 ? "missing"
-                                                                                 : "without tables")))
+    EXPECT_THAT(log(), HasSubstr("[WARN] SQLite DB file was " +
+                                 std::string(kind == std::string_view("missing") ? "missing" : "without tables")))
         << name;
     EXPECT_THAT(must(db->list_holidays()), SizeIs(65)) << name;
   }
@@ -251,8 +256,9 @@ TEST_F(Opening, AFileWhoseTablesAreStillInItsLogIsNoLostOne) {
   must(create_folders(data));
   {
     auto writer = connect();
-    must(writer.exec_batch("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t (x); "
-                           "INSERT INTO t VALUES ('Giỗ ông');"));
+    must(
+        writer.exec_batch("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t (x); "
+                          "INSERT INTO t VALUES ('Giỗ ông');"));
     must(create_folders(copy.parent_path()));
     for (const char* suffix : {"", "-wal"}) std::filesystem::copy_file(Path(file) += suffix, Path(copy) += suffix);
   }

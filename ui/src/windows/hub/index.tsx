@@ -11,9 +11,9 @@ import { QuickEntry } from "./quick-entry/QuickEntry";
 import { navigate, route } from "./route";
 import { Sidebar } from "./Sidebar";
 import { StartNotices } from "./StartNotices";
-import { startNotices } from "./unreadStartNotices";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
+import { startNotices } from "./unreadStartNotices";
 
 const SECTIONS = SECTION_GROUPS.flatMap((group) => group.sections);
 const EventEditor = later(() => import("./events/editor/EventEditor").then((m) => m.EventEditor));
