@@ -16,8 +16,13 @@ Result<void> open_link(App& app, const std::string& url) {
   return open_external_url(app.desktop, url);
 }
 
-std::vector<std::string> get_start_notices(App& app) {
+Result<std::vector<std::string>> get_start_notices(App& app) {
   return app.db.start_notices();
+}
+
+// Once the user has read them.
+Result<void> dismiss_start_notices(App& app) {
+  return app.db.dismiss_start_notices();
 }
 
 void open_hub_section(App& app, const std::string& tab) {
@@ -37,6 +42,7 @@ Commands application_commands() {
   static constexpr Command rows[] = {
       sync_command<get_windows_env>("get_windows_env"),
       sync_command<get_start_notices>("get_start_notices"),
+      sync_command<dismiss_start_notices>("dismiss_start_notices"),
       sync_command<open_link>("open_external_url", "url"),
       sync_command<open_hub_section>("open_hub_section", "tab"),
       sync_command<quit_app>("quit_app"),

@@ -1,3 +1,4 @@
+#include "db/lost_database.h"
 #include "db/recovery.h"
 #include "db/seeding.h"
 #include "db/store.h"
@@ -7,16 +8,21 @@ namespace orvane {
 
 Result<std::unique_ptr<Database>> Database::open(Path data_dir, Rect logical_work_area, const Clock& clock) {
   ignore(create_folders(data_dir));
+  // Of a start that was cut short before it stored it.
+  const auto unsaved = unsaved_start_notice(data_dir);
   const auto notice = TRY(recover_if_damaged(data_dir, clock));
   auto opened = TRY(Connection::open_connection(data_dir / database_file_name));
   TRY(apply_schema(opened));
 
   auto connection = std::make_unique<SharedConnection>(Store{std::move(opened)});
   std::unique_ptr<Database> db(new Database(std::move(data_dir), clock, std::move(connection)));
-  if (notice) db->start_notices_.push_back(*notice);
   TRY(db->transaction([&]() -> Result<void> {
-    return seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today());
+    TRY(seed_and_migrate(*db, *TRY(db->connection_->lock()), logical_work_area, clock.today()));
+    // This start's own tells what it found after that one.
+    const auto told = notice ? notice : unsaved;
+    return told ? db->add_start_notice(*told) : Result<void>();
   }));
+  forget_unsaved_start_notice(db->data_dir_);
   return db;
 }
 

@@ -52,8 +52,10 @@ class Database {
   ~Database();
 
   const Path& data_dir() const { return data_dir_; }
-  // What opening did on its own that the user has to hear of, in their words.
-  const std::vector<std::string>& start_notices() const { return start_notices_; }
+  // What opening did on its own that the user has to hear of, in their words. They are kept until the user has read
+  // them, so that a start cut short tells them again.
+  Result<std::vector<std::string>> start_notices();
+  Result<void> dismiss_start_notices();
   Path attachments_dir() const { return data_dir_ / "attachments"; }
 
   // Runs `work` as one transaction under one hold of the lock. It calls this object's operations as usual: one that
@@ -159,11 +161,11 @@ class Database {
  private:
   Database(Path data_dir, const Clock& clock, std::unique_ptr<SharedConnection> connection);
   Result<void> record_drive_deleted_id(std::string_view id);
+  Result<void> add_start_notice(const std::string& notice);
 
   const Path data_dir_;
   const Clock& clock_;
   const std::unique_ptr<SharedConnection> connection_;
-  std::vector<std::string> start_notices_;
   // Under the connection's lock.
   std::int64_t calendar_revision_ = -1;
   std::shared_ptr<const CalendarRecords> calendar_;

@@ -9,9 +9,10 @@
 namespace orvane {
 
 // Puts the newest healthy snapshot in the place of a damaged database file, which is kept under another name. A file
-// that is only busy or unreadable is left alone, and so is a damaged one when there is no snapshot. An empty file
-// without a snapshot makes an empty calendar: then the readable copies of the last backup are kept from the next one,
-// and the answer tells the user so.
+// that is only busy or unreadable is left alone, and so is a damaged one when there is no snapshot. A file that is
+// missing, empty or without tables, beside traces of an earlier calendar, is lost the same way: it is recovered from a
+// snapshot too, and without one, the readable copies of the last backup are kept from the next one. The answer tells
+// the user of either.
 Result<std::optional<std::string>> recover_if_damaged(const Path& data_dir, const Clock& clock);
 
 }  // namespace orvane

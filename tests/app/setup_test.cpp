@@ -59,6 +59,11 @@ TEST(Setup, AnEmptyDatabaseWithNothingToRecoverFromIsToldOnTheHubAndLosesNoBacku
   EXPECT_THAT(must(read_file(folder / "Orvane_Latest_Backup.truoc-20250615_090000.json")), HasSubstr("Sinh nhật Hà"));
   EXPECT_EQ(must(read_file(folder / "Orvane_Latest.truoc-20250615_090000.ics")), "SUMMARY:Sinh nhật Hà");
   EXPECT_THAT(must(read_file(folder / "Orvane_Latest_Backup.json")), Not(HasSubstr("Sinh nhật Hà")));
+
+  // Told until the user has read it.
+  EXPECT_THAT(app.call_for<std::vector<std::string>>("get_start_notices"), SizeIs(1));
+  EXPECT_EQ(must(app.call_for_text("dismiss_start_notices")), "null");
+  EXPECT_THAT(app.call_for<std::vector<std::string>>("get_start_notices"), IsEmpty());
 }
 
 TEST(Setup, ALogOffQuitsWithTheLogOfTheDatabaseWrittenBack) {

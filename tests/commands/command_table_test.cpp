@@ -28,8 +28,8 @@ TEST(CommandTable, HasEveryCommandOnceAndRunsTheBlockingOnesAside) {
       "save_settings";
   EXPECT_THAT(names_of(Command::Kind::Async), testing::UnorderedElementsAreArray(split(async, ' ')));
   const auto sync = names_of(Command::Kind::Sync);
-  EXPECT_EQ(std::set(sync.begin(), sync.end()).size(), 62u);
-  EXPECT_EQ(command_table().size(), 92u);
+  EXPECT_EQ(std::set(sync.begin(), sync.end()).size(), 63u);
+  EXPECT_EQ(command_table().size(), 93u);
 }
 
 TEST(CommandTable, RefusesTheFirstBadArgumentAndChangesNothing) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "db/database.h"
 #include "db/recovery.h"
 #include "db/seeds.h"
@@ -145,7 +146,7 @@ TEST_F(Opening, AnEmptyFileWithoutAHealthySnapshotKeepsTheLastReadableCopies) {
     if (snapshot) dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", snapshot);
 
     const auto db = must(open());
-    EXPECT_THAT(db->start_notices(),
+    EXPECT_THAT(must(db->start_notices()),
                 ElementsAre(AllOf(HasSubstr("orvane.db trong thư mục " + path_text(data) + " bị trống"),
                                   HasSubstr("giữ lại trong thư mục " + path_text(folder) +
                                             ": Orvane_Latest_Backup.truoc-20260110_090000.json, "
@@ -163,21 +164,181 @@ TEST_F(Opening, AnEmptyFileWithoutAHealthySnapshotKeepsTheLastReadableCopies) {
 TEST_F(Opening, AnEmptyFileBesideOnlyABrokenSnapshotIsToldButWithoutAnyBackupItIsAFirstStart) {
   dir.write("dữ liệu/orvane.db", "");
   dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", "");
-  EXPECT_THAT(must(open())->start_notices(),
+  EXPECT_THAT(must(must(open())->start_notices()),
               ElementsAre(EndsWith(" bị trống và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên "
-                                   "Orvane đã bắt đầu với lịch trống. Nếu bạn từng chọn một thư mục sao lưu khác, các "
-                                   "bản sao lưu trong thư mục đó vẫn còn nguyên.")));
+                                   "Orvane đã bắt đầu với lịch trống.\nKhông giữ lại được tệp sao lưu nào có dữ liệu.\n"
+                                   "Nếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn "
+                                   "còn nguyên.")));
   EXPECT_THAT(log(), HasSubstr("Kept in " + path_text(data / "auto_backups") + ": nothing"));
 
-  // What a first start that was cut short leaves, and a first start, even beside the copies of another computer.
+  // What a first start that was cut short leaves, and a first start beside nothing of ours, or beside what an earlier
+  // loss already kept.
   for (const bool empty_file : {true, false}) {
     std::filesystem::remove_all(data);
     if (empty_file) dir.write("dữ liệu/orvane.db", "");
-    if (!empty_file) dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", "{}");
-    EXPECT_THAT(must(open())->start_notices(), IsEmpty());
+    if (empty_file) dir.write("dữ liệu/orvane.db-shm", "");
+    if (!empty_file) dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.truoc-20250101_000000.json", "{}");
+    if (!empty_file) dir.write("dữ liệu/auto_backups/ghi chú.txt", "");
+    EXPECT_THAT(must(must(open())->start_notices()), IsEmpty());
     EXPECT_FALSE(path_exists(data / "logs"));
   }
-  EXPECT_EQ(must(read_file(data / "auto_backups" / "Orvane_Latest_Backup.json")), "{}");
+  EXPECT_EQ(list_folder(data / "auto_backups").size(), 2u);
+}
+
+// A reinstall, a new computer beside synced documents, or a file moved away after it would not open: with no file, or
+// one that holds no table, the next backup would write an empty calendar over the last one just the same.
+TEST_F(Opening, AMissingOrTablelessFileKeepsTheLastBackupAsAnEmptyOneDoes) {
+  const Path folder = data / "auto_backups";
+  const std::string kept_document = "Orvane_Latest_Backup.truoc-20260110_090000.json";
+  const std::string kept_calendar = "Orvane_Latest.truoc-20260110_090000.ics";
+  const std::string restore_document = "bấm “Khôi phục” và chọn tệp .json này.";
+  const std::string import_calendar = "bấm “Nhập tệp .ics” và chọn tệp này.";
+  const struct {
+    const char* file;
+    const char* document;
+    const char* calendar;
+    const char* opening;
+    std::vector<std::string> kept;
+    const std::string& how;
+  } cases[] = {
+      {"missing",
+       "{\"events\":1}",
+       "BEGIN:VCALENDAR",
+       "Không tìm thấy tệp dữ liệu orvane.db",
+       {kept_document, kept_calendar},
+       restore_document},
+      {"missing", "{\"events\":1}", nullptr, "Không tìm thấy tệp dữ liệu orvane.db", {kept_document}, restore_document},
+      {"missing", nullptr, "BEGIN:VCALENDAR", "Không tìm thấy tệp dữ liệu orvane.db", {kept_calendar}, import_calendar},
+      {"tableless",
+       "{\"events\":1}",
+       "BEGIN:VCALENDAR",
+       "Tệp dữ liệu orvane.db trong thư mục",
+       {kept_document, kept_calendar},
+       restore_document},
+      {"tableless", nullptr, "BEGIN:VCALENDAR", "không chứa dữ liệu nào", {kept_calendar}, import_calendar},
+  };
+  for (const auto& [kind, document, calendar, opening, kept, how] : cases) {
+    const std::string name = fmt::format("{} {} {}", kind, document != nullptr, calendar != nullptr);
+    std::filesystem::remove_all(data);
+    if (document) dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", document);
+    if (calendar) dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", calendar);
+    if (kind == std::string_view("tableless")) {
+      must(create_folders(data));
+      must(connect().exec_batch("PRAGMA journal_mode = DELETE; CREATE TABLE t (x); DROP TABLE t;"));
+      ASSERT_EQ(file_size(file), 8192u);
+    }
+
+    const auto db = must(open());
+    const auto notices = must(db->start_notices());
+    ASSERT_THAT(notices, SizeIs(1)) << name;
+    const std::string& notice = notices[0];
+    EXPECT_THAT(notice, AllOf(HasSubstr(opening), HasSubstr("nên Orvane đã bắt đầu với lịch trống."),
+                              HasSubstr("giữ lại trong thư mục " + path_text(folder) + ": " + join(kept, ", ") + "."),
+                              HasSubstr(how)))
+        << name;
+    if (document) {
+      EXPECT_EQ(read_file(folder / kept_document).value_or("lost"), document) << name;
+    }
+    if (calendar) {
+      EXPECT_EQ(read_file(folder / kept_calendar).value_or("lost"), calendar) << name;
+    }
+    EXPECT_FALSE(path_exists(folder / "Orvane_Latest_Backup.json") || path_exists(folder / "Orvane_Latest.ics"));
+    EXPECT_THAT(log(), HasSubstr("[WARN] SQLite DB file was " +
+                                 std::string(kind == std::string_view("missing") ? "missing" : "without tables")))
+        << name;
+    EXPECT_THAT(must(db->list_holidays()), SizeIs(65)) << name;
+  }
+}
+
+// As a crash leaves a file that was never checkpointed: its tables are all in the log still.
+TEST_F(Opening, AFileWhoseTablesAreStillInItsLogIsNoLostOne) {
+  const Path copy = dir / "bản chép" / "orvane.db";
+  must(create_folders(data));
+  {
+    auto writer = connect();
+    must(
+        writer.exec_batch("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t (x); "
+                          "INSERT INTO t VALUES ('Giỗ ông');"));
+    must(create_folders(copy.parent_path()));
+    for (const char* suffix : {"", "-wal"}) std::filesystem::copy_file(Path(file) += suffix, Path(copy) += suffix);
+  }
+  std::filesystem::remove_all(data);
+  must(create_folders(data));
+  for (const char* suffix : {"", "-wal"}) std::filesystem::copy_file(Path(copy) += suffix, Path(file) += suffix);
+  dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
+  ASSERT_GT(file_size(file), 0u);
+  const auto db = must(open());
+  EXPECT_THAT(must(db->start_notices()), IsEmpty());
+  EXPECT_THAT(must(connect().query_texts("SELECT x FROM t")), ElementsAre("Giỗ ông"));
+  EXPECT_TRUE(path_exists(data / "auto_backups" / "Orvane_Latest.ics"));
+}
+
+// The log may hold the last changes, and SQLite resets it beside an empty file.
+TEST_F(Opening, TheLogBesideAnEmptyFileIsKeptAsideWithIt) {
+  dir.write("dữ liệu/orvane.db", "");
+  dir.write("dữ liệu/orvane.db-wal", "the last changes");
+  dir.write("dữ liệu/orvane.db-shm", "index");
+  const auto db = must(open());
+  EXPECT_EQ(read_file(Path(aside) += "-wal").value_or("lost"), "the last changes");
+  EXPECT_EQ(read_file(Path(aside) += "-shm").value_or("lost"), "index");
+  EXPECT_EQ(read_file(aside).value_or("lost"), "");
+  EXPECT_THAT(must(db->start_notices()),
+              ElementsAre(HasSubstr("Phần còn lại của tệp dữ liệu cũ được để riêng trong thư mục " + path_text(data) +
+                                    ": orvane.corrupt.20260110_090000.db, orvane.corrupt.20260110_090000.db-wal, "
+                                    "orvane.corrupt.20260110_090000.db-shm.")));
+  EXPECT_THAT(must(db->list_holidays()), SizeIs(65));
+}
+
+// The restore would only bring back an empty calendar from them.
+TEST_F(Opening, EmptyCopiesOfTheLastBackupAreNeitherKeptNorNamed) {
+  const Path folder = data / "auto_backups";
+  for (const bool calendar_holds_events : {true, false}) {
+    std::filesystem::remove_all(data);
+    dir.write("dữ liệu/orvane.db", "");
+    dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", "");
+    dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", calendar_holds_events ? "BEGIN:VCALENDAR" : "");
+    const auto notices = must(must(open())->start_notices());
+    ASSERT_THAT(notices, SizeIs(1));
+    EXPECT_THAT(notices[0], Not(AnyOf(HasSubstr(".json"), HasSubstr("Khôi phục"))));
+    if (calendar_holds_events) {
+      EXPECT_THAT(notices[0], HasSubstr(": Orvane_Latest.truoc-20260110_090000.ics. Để lấy lại các sự kiện"));
+    } else {
+      EXPECT_THAT(notices[0], HasSubstr("Không giữ lại được tệp sao lưu nào có dữ liệu."));
+    }
+    EXPECT_THAT(list_folder(folder), SizeIs(2));
+  }
+}
+
+// Whatever the kind of loss, a snapshot holds more than the readable copies; nothing was damaged, so it is told.
+TEST_F(Opening, AMissingOrEmptyFileBesideAHealthySnapshotIsRecoveredFromItAndTold) {
+  const Path healthy = snapshot("20250102_000000");
+  for (const bool missing : {true, false}) {
+    std::filesystem::remove(file);
+    std::filesystem::remove(Path(file) += "-wal");
+    std::filesystem::remove(Path(file) += "-shm");
+    if (!missing) must(write_file_atomically(file, ""));
+    const auto db = must(open());
+    EXPECT_EQ(must(db->kv_get("from")), "20250102_000000");
+    EXPECT_THAT(must(db->start_notices()),
+                ElementsAre(AllOf(StartsWith(missing ? "Không tìm thấy tệp dữ liệu" : "Tệp dữ liệu orvane.db"),
+                                  HasSubstr("nên Orvane đã lấy lại lịch từ bản sao lưu tự động "
+                                            "Orvane_Auto_20250102_000000.db trong thư mục " +
+                                            path_text(healthy.parent_path())))));
+  }
+}
+
+// A start cut short, or closed before the notice was read, tells it again.
+TEST_F(Opening, TheNoticeStaysUntilItIsDismissed) {
+  dir.write("dữ liệu/orvane.db", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
+  const auto first = must(must(open())->start_notices());
+  ASSERT_THAT(first, SizeIs(1));
+  clock.advance_seconds(3600);
+  const auto db = must(open());
+  EXPECT_EQ(must(db->start_notices()), first);
+  must(db->dismiss_start_notices());
+  EXPECT_THAT(must(db->start_notices()), IsEmpty());
+  EXPECT_THAT(must(must(open())->start_notices()), IsEmpty());
 }
 
 TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {

@@ -47,7 +47,7 @@ test("a backup file brings a deleted event back, after asking, and a wrong file 
   await screenshot(page, "data-light");
 });
 
-test("a data file found empty, with nothing to recover it from, is told on the hub beside the copies it kept", async () => {
+test("a data file found empty is told on the hub before the welcome, until the user has read it", async () => {
   const app = await startApp();
   await app.core.stop();
   const backups = join(app.dataDir, "auto_backups");
@@ -56,8 +56,9 @@ test("a data file found empty, with nothing to recover it from, is told on the h
   await writeFile(join(backups, "Orvane_Latest_Backup.json"), '{"events":[]}');
   await writeFile(join(backups, "Orvane_Latest.ics"), "BEGIN:VCALENDAR");
   await app.restartCore();
-  await app.call("save_settings", { settings: { onboarding_completed: true, theme_preset: "pearl" } });
-  const page = await openHubAt(app, "home");
+  // The settings went with the file, so the welcome is still to come.
+  await app.call("save_settings", { settings: { theme_preset: "pearl" } });
+  const page = await openHubAt(app, "data");
 
   const notice = page.getByRole("status").filter({ hasText: "bị trống" });
   await expectText(notice, `Các tệp của lần sao lưu trước được giữ lại trong thư mục ${backups}: `);
@@ -67,14 +68,29 @@ test("a data file found empty, with nothing to recover it from, is told on the h
     expect.stringMatching(/^Orvane_Latest_Backup\.truoc-\d{8}_\d{6}\.json$/),
   ]);
   for (const name of kept) await expectText(notice, name);
+  // Under the welcome dialog the card is out of the accessibility tree.
+  const current = page.locator(".backup-figures dd").last();
+  await expectText(current, "Bắt đầu lại, xem thông báo ở trên");
+  expect(await page.getByRole("dialog").count()).toBe(0);
   await expectAccessible(page);
   await screenshot(page, "hub-start-notice-light");
-  await app.call("save_settings", { settings: { onboarding_completed: true, theme_preset: "graphite" } });
+  await app.call("save_settings", { settings: { theme_preset: "graphite" } });
   await expect.poll(() => page.locator("html").getAttribute("data-theme")).toBe("graphite");
   await screenshot(page, "hub-start-notice-dark");
 
+  // Closed before it was read, the next start tells it again.
+  await app.restartCore();
+  await page.reload();
+  await page.getByRole("navigation").waitFor();
+  await app.call("open_hub_section", { tab: "data" });
+  await expectText(notice, kept[1] ?? "");
+  expect(await page.getByRole("dialog").count()).toBe(0);
+
   await button(page, "Đã hiểu").click();
   await notice.waitFor({ state: "detached" });
+  await page.getByRole("dialog", { name: "Chào mừng bạn đến với Orvane Pro" }).waitFor();
+  await expectText(current, "Nguyên vẹn");
+  expect(await app.call("get_start_notices")).toEqual([]);
 });
 
 test("events go out and come in as a calendar file, and Keep is one click away", async () => {

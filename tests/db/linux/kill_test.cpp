@@ -6,12 +6,15 @@
 #include <random>
 
 #include "db/database.h"
+#include "platform/file_system.h"
 #include "support/fake_clock.h"
 #include "support/results.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
 namespace {
+
+using namespace testing;
 
 // The numbered steps of an endless script. Each saves or deletes one of a few events and notes.
 struct Step {
@@ -119,6 +122,34 @@ TEST_F(Kill, AtAnyMomentLeavesEveryAnsweredWriteAndNoHalfOfAnother) {
     ASSERT_TRUE(db->passes_quick_check());
   }
   EXPECT_FALSE(path_exists(dir / "logs")) << "a kill was taken for damage";
+}
+
+// A start beside the last backup without the database file, killed while it keeps that backup aside: the next start
+// still tells where the calendar went.
+TEST_F(Kill, WhileALostFileIsTakenCareOfLeavesTheNoticeToTheNextStart) {
+  std::mt19937 random(2);
+  const Path folder = dir / "auto_backups";
+  for (int round = 0; round < 40; ++round) {
+    std::filesystem::remove_all(dir.path());
+    dir.write("auto_backups/Orvane_Latest_Backup.json", "Giỗ ông");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      open();
+      _exit(0);
+    }
+    usleep(random() % 4000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const auto notices = must(open()->start_notices());
+    std::vector<std::string> kept;
+    for (const Path& file : list_folder(folder)) {
+      if (read_file(file).value_or("") == "Giỗ ông") kept.push_back(path_text(file.filename()));
+    }
+    ASSERT_THAT(kept, ElementsAre(StartsWith("Orvane_Latest_Backup.truoc-"))) << "round " << round;
+    ASSERT_THAT(notices, ElementsAre(HasSubstr(kept[0]))) << "round " << round;
+  }
 }
 
 }  // namespace

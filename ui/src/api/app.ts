@@ -49,6 +49,7 @@ declare module "./host" {
 export const getAppVersion = () => call<string>("plugin:app/version");
 export const getWindowsEnv = () => call<WindowsEnv>("get_windows_env");
 export const getStartNotices = () => call<string[]>("get_start_notices");
+export const dismissStartNotices = () => call("dismiss_start_notices");
 export const getDiagnosticsReport = () => call<DiagnosticsReport>("get_diagnostics_report");
 export const checkAppUpdates = (manifestUrl: string) => call<UpdateCheckResult>("check_app_updates", { manifestUrl });
 export const openHubSection = (tab: string) => call("open_hub_section", { tab });

@@ -1,20 +1,22 @@
-import { useState } from "preact/hooks";
-import { getStartNotices } from "../../api/app";
-import { useQuery } from "../../api/hooks";
-import { Button, Notice } from "../../controls";
+import { useEffect } from "preact/hooks";
+import { attempt, Button, Notice } from "../../controls";
+import { dismiss, loadStartNotices, startNotices } from "./unreadStartNotices";
 
-/** What opening the data did on its own at this start, such as beginning anew after an empty file. */
+/** What opening the data did on its own, such as beginning anew after an empty file, until the user has read it. */
 export function StartNotices() {
-  const notices = useQuery(getStartNotices);
-  const [read, setRead] = useState(false);
-  if (read || !notices.data?.length) return null;
+  useEffect(() => void loadStartNotices(), []);
+  const notices = startNotices.value;
+  if (!notices?.length) return null;
   return (
     <div class="start-notices">
       <Notice tone="warning">
-        {notices.data.map((text) => (
-          <p key={text}>{text}</p>
-        ))}
-        <Button onClick={() => setRead(true)}>Đã hiểu</Button>
+        {/* A notice tells each thing in a line of its own. */}
+        {notices
+          .flatMap((text) => text.split("\n"))
+          .map((line, index) => (
+            <p key={`${index} ${line}`}>{line}</p>
+          ))}
+        <Button onClick={() => attempt(dismiss())}>Đã hiểu</Button>
       </Notice>
     </div>
   );

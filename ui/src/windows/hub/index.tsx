@@ -13,6 +13,7 @@ import { Sidebar } from "./Sidebar";
 import { StartNotices } from "./StartNotices";
 import { SECTION_GROUPS } from "./sections";
 import { TitleBar } from "./TitleBar";
+import { startNotices } from "./unreadStartNotices";
 
 const SECTIONS = SECTION_GROUPS.flatMap((group) => group.sections);
 const EventEditor = later(() => import("./events/editor/EventEditor").then((m) => m.EventEditor));
@@ -46,7 +47,8 @@ export default function HubWindow() {
         <Guarded key={section?.id}>{section && <section.view params={params} />}</Guarded>
       </main>
       {editedEvent.value && <EventEditor />}
-      {settings.value.onboarding_completed !== true && <Welcome />}
+      {/* After a loss the settings are new too: what happened comes first. */}
+      {settings.value.onboarding_completed !== true && startNotices.value?.length === 0 && <Welcome />}
     </div>
   );
 }

@@ -10,6 +10,7 @@ import type { Query } from "../../../api/hooks";
 import { attempt, Button, Card, Loaded, Notice, SettingRow, Switch } from "../../../controls";
 import { details, formatBytes } from "../../../lib/text";
 import { settings, updateSettings } from "../../../theme/settings";
+import { startNotices } from "../unreadStartNotices";
 import { ABSOLUTE_PATH, FolderDialog } from "./FolderDialog";
 import { done, useTransfer } from "./useTransfer";
 
@@ -25,12 +26,18 @@ async function moveBackupsTo(folder: string, former: string) {
   }
 }
 
+/** Intact, yet beside the notice that the calendar started anew, "intact" reads as if nothing was lost. */
+function currentData(status: LocalBackupStatus) {
+  if (!status.db_integrity_ok) return "Có lỗi";
+  return startNotices.value?.length ? "Bắt đầu lại, xem thông báo ở trên" : "Nguyên vẹn";
+}
+
 function Figures({ status }: { status: LocalBackupStatus }) {
   const count = status.snapshot_count;
   const figures = [
     ["Lần sao lưu gần nhất", status.last_backup_at || "Chưa có"],
     ["Đang giữ", details(`${count} bản`, count > 0 && formatBytes(status.total_size_kb * 1024))],
-    ["Dữ liệu hiện tại", status.db_integrity_ok ? "Nguyên vẹn" : "Có lỗi"],
+    ["Dữ liệu hiện tại", currentData(status)],
   ];
   return (
     <>
