@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-constexpr std::size_t largest_document = 50 * 1024 * 1024;
+constexpr std::uint64_t mebibyte = 1024 * 1024;
 
 std::string without_client_secret(const std::string& settings_text) {
   auto settings = json::parse(settings_text);
@@ -38,8 +38,21 @@ Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) 
   return json::to_text(backup, json::Layout::Indented);
 }
 
+Result<void> check_restorable_size(std::uint64_t bytes) {
+  if (bytes > largest_restorable_document) {
+    return fail("Tệp sao lưu JSON vượt quá giới hạn {} MB.", largest_restorable_document / mebibyte);
+  }
+  return {};
+}
+
+std::optional<std::string> unrestorable_size_warning(std::uint64_t bytes) {
+  if (check_restorable_size(bytes)) return std::nullopt;
+  return fmt::format("Tệp sao lưu JSON nặng {} MB, vượt quá giới hạn {} MB, nên không thể khôi phục từ tệp này.",
+                     (bytes + mebibyte - 1) / mebibyte, largest_restorable_document / mebibyte);
+}
+
 Result<FullBackupPayload> read_full_backup_payload(std::string_view text) {
-  if (text.size() > largest_document) return fail("Tệp sao lưu JSON vượt quá giới hạn 50 MB.");
+  TRY(check_restorable_size(text.size()));
   auto backup = json::from_text<FullBackupPayload>(text);
   if (!backup) return fail("Tệp sao lưu không hợp lệ: {}", backup.error());
   return backup;

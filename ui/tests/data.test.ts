@@ -29,20 +29,32 @@ test("a backup file brings a deleted event back, after asking, and a wrong file 
   const page = await openHubAt(app, "data");
   const backup = await download(page, "Xuất tệp .json");
   expect(backup.name).toMatch(/^orvane-sao-luu-[\d-]+\.json$/);
+  const saved = join(app.scratchDir, "sao lưu.json");
+  await writeFile(saved, backup.text);
+  const wrong = join(app.scratchDir, "sai.json");
+  await writeFile(wrong, "{}");
   await app.call("delete_event", { id: "gio" });
+  const restore = async (path: string | null) => {
+    app.willPickBackup(page, path);
+    await button(page, "Khôi phục").click();
+  };
 
-  await upload(page, "Khôi phục", backup);
+  await restore(null);
+  await expect.poll(() => app.callsOf(page, "pick_backup_file")).toHaveLength(1);
+  await restore(saved);
+  await expectText(page.getByRole("dialog"), "“sao lưu.json”");
   await button(page, "Hủy").click();
-  await upload(page, "Khôi phục", { name: "sai.json", text: "{}" });
+  await restore(wrong);
   await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
   await expectText(page.getByRole("alert"), "Tệp sao lưu không hợp lệ: missing field `version`");
   expect(await titles(app)).toEqual([]);
 
-  await upload(page, "Khôi phục", backup);
+  await restore(saved);
   await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
   await expectText(card(page, "Tệp sao lưu đầy đủ"), "Đã khôi phục thành công 1 sự kiện và 1 ghi chú.");
   await expectText(card(page, "Sao lưu trên máy"), /[12] bản ·/);
   expect(await titles(app)).toEqual(["Giỗ ông"]);
+  expect(app.callsOf(page, "restore_backup_file")).toEqual([{ path: wrong }, { path: saved }]);
   await expectAccessible(page);
   await screenshot(page, "data-light");
 });
