@@ -1,4 +1,4 @@
-import { mkdir, readdir, readFile, writeFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, truncate, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
@@ -148,6 +148,18 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
 
   await page.getByRole("switch", { name: "Tự động sao lưu mỗi ngày" }).click();
   await expect.poll(() => app.call("get_settings")).toMatchObject({ auto_backup_enabled: true, backup_folder: folder });
+
+  // As long as a backup that no restore takes, without the data that would make one.
+  await truncate(join(folder, "Orvane_Latest_Backup.json"), 256 * 2 ** 20 + 1);
+  const again = await openHubAt(app, "data");
+  const warning = "Tệp sao lưu JSON nặng 257 MB, vượt quá giới hạn 256 MB, nên không thể khôi phục từ tệp này.";
+  await expectText(card(again, "Sao lưu trên máy").getByRole("status").filter({ hasText: "256 MB" }), warning);
+  await screenshot(again, "data-backup-too-long-light");
+  await app.call("save_settings", {
+    settings: { ...(await app.call<object>("get_settings")), theme_preset: "graphite" },
+  });
+  await expect.poll(() => again.locator("html").getAttribute("data-theme")).toBe("graphite");
+  await screenshot(again, "data-backup-too-long-dark");
 });
 
 test.each([
