@@ -2,7 +2,7 @@
 // and while it restores the backup that this data makes (about 110 MB), from its file and as a text. Each figure is
 // taken in a program of its own, on the Linux release build through the driver.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, statSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
@@ -65,8 +65,11 @@ const scratch = mkdtempSync(join(process.env.HOME, "restore-memory-"));
 const calendar = calendarAtTheLimit();
 const imported = await measure(join(scratch, "source"), (call) => call("import_ics_text", { icsText: calendar }));
 const backedUp = await measure(join(scratch, "source"), (call) => call("run_local_backup_now"));
-const document = join(backedUp.answer.backup_dir, "Orvane_Latest_Backup.json");
+// Apart from the folder that each restore's own safety backup writes to.
+const document = join(scratch, "backup.json");
+copyFileSync(join(backedUp.answer.backup_dir, "Orvane_Latest_Backup.json"), document);
 const fromFile = await measure(join(scratch, "from-file"), (call) => call("restore_backup_file", { path: document }));
+const over = await measure(join(scratch, "source"), (call) => call("restore_backup_file", { path: document }));
 const fromText = await measure(join(scratch, "from-text"), (call) =>
   call("restore_backup_json", { jsonStr: readFileSync(document, "utf8") }),
 );
@@ -76,4 +79,5 @@ console.log(`calendar file ${sizes}; its backup ${mebibytes(statSync(document).s
 console.log(`  import of the calendar file               +${mebibytes(imported.grown)}`);
 console.log(`  local backup of that data                 +${mebibytes(backedUp.grown)}`);
 console.log(`  restore of the backup from its file       +${mebibytes(fromFile.grown)}`);
+console.log(`  the same over the data, with its safety backup +${mebibytes(over.grown)}`);
 console.log(`  restore of the backup as a text           +${mebibytes(fromText.grown)}`);

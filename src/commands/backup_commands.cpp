@@ -12,12 +12,8 @@ Result<std::string> export_backup_json(App& app) {
   return build_full_backup_payload(app.db, app.clock);
 }
 
-Result<std::string> restore(App& app, std::string_view text) {
-  // Read first: each safety backup pushes an older snapshot out, and a wrong file must not cost one.
-  TRY(check_backup_document(text));
-  ignore(run_local_backup(app.db, app.clock));
+Result<std::string> restore_and_tell(App& app, std::string_view text) {
   auto outcome = restore_backup_document(app.db, text);
-
   for (const char* event : {"events-changed", "notes-changed", "countdowns-changed", "holidays-changed",
                             "quotations-changed", "widgets-changed"}) {
     app.shell.broadcast(event);
@@ -30,7 +26,10 @@ Result<std::string> restore(App& app, std::string_view text) {
 }
 
 Result<std::string> restore_backup_json(App& app, const std::string& text) {
-  return restore(app, text);
+  // Read first: each safety backup pushes an older snapshot out, and a wrong file must not cost one.
+  TRY(check_backup_document(text));
+  ignore(run_local_backup(app.db, app.clock));
+  return restore_and_tell(app, text);
 }
 
 // Opens where the program keeps its own backups, and offers nothing but documents.
@@ -39,14 +38,21 @@ std::optional<std::string> pick_backup_file(App& app) {
   return app.desktop.pick_backup_file_dialog("Chọn tệp sao lưu JSON — Orvane Pro", is_folder(folder) ? folder : Path());
 }
 
-// The text never passes through a page, which would hold several copies of it.
-Result<std::string> restore_backup_file(App& app, const std::string& path) {
-  const Path file = path_from_text(path);
+Result<std::string> read_backup_file(const Path& file) {
   if (const auto size = size_of_file(file)) TRY(check_restorable_size(*size));
   auto text = read_file(file, largest_restorable_document);
   if (!text && text.error() == larger_than(largest_restorable_document)) TRY(check_restorable_size(UINT64_MAX));
   if (!text) return fail("Không thể đọc tệp sao lưu: {}", text.error());
-  return restore(app, *text);
+  return text;
+}
+
+// The text never passes through a page, which would hold several copies of it. Nor is it held during the safety
+// backup, which makes a document of its own: it is read again after that.
+Result<std::string> restore_backup_file(App& app, const std::string& path) {
+  const Path file = path_from_text(path);
+  TRY(check_backup_document(TRY(read_backup_file(file))));
+  ignore(run_local_backup(app.db, app.clock));
+  return restore_and_tell(app, TRY(read_backup_file(file)));
 }
 
 // For a document that the page has written.

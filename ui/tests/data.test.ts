@@ -151,6 +151,9 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
 
   // As long as a backup that no restore takes, without the data that would make one.
   await truncate(join(folder, "Orvane_Latest_Backup.json"), 256 * 2 ** 20 + 1);
+  const withTheme = async (theme_preset: string) =>
+    app.call("save_settings", { settings: { ...(await app.call<object>("get_settings")), theme_preset } });
+  await withTheme("pearl");
   const again = await openHubAt(app, "data");
   const warning = "Tệp sao lưu JSON nặng 257 MB, vượt quá giới hạn 256 MB, nên không thể khôi phục từ tệp này.";
   await expectText(card(again, "Sao lưu trên máy").getByRole("status").filter({ hasText: "256 MB" }), warning);
