@@ -2,6 +2,7 @@
 
 #include "base/product.h"
 #include "json/json.h"
+#include "platform/file_system.h"
 #include "settings/settings.h"
 
 namespace orvane {
@@ -22,9 +23,7 @@ std::vector<Record> only_custom(std::vector<Record> records) {
   return records;
 }
 
-}  // namespace
-
-Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) {
+Result<FullBackupPayload> list_full_backup(Database& db, const Clock& clock) {
   FullBackupPayload backup{std::string(product::version), clock.timestamp()};
   backup.settings_json = without_client_secret(TRY(db.kv_get(app_settings_key)).value_or("{}"));
   backup.events = TRY(db.list_events());
@@ -35,7 +34,31 @@ Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) 
   backup.contact_groups = TRY(db.list_contact_groups());
   backup.contacts = TRY(db.list_contacts());
   backup.widget_configs = TRY(db.list_widget_configs());
-  return json::to_text(backup, json::Layout::Indented);
+  return backup;
+}
+
+}  // namespace
+
+Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) {
+  return json::to_text(TRY(list_full_backup(db, clock)), json::Layout::Indented);
+}
+
+Result<std::uint64_t> write_full_backup_file(Database& db, const Clock& clock, const Path& target) {
+  const auto backup = TRY(list_full_backup(db, clock));
+  std::uint64_t written = 0;
+  TRY(fill_file_atomically(target, [&](OutputFile& file) -> Result<void> {
+    Result<void> outcome;
+    const auto write = [&](std::string_view piece) {
+      if (outcome) outcome = file.write(piece);
+      written += piece.size();
+    };
+    json::Writer writer(json::Layout::Indented);
+    writer.pass_on(1024 * 1024, write);
+    json::write(writer, backup);
+    write(writer.take());
+    return outcome;
+  }));
+  return written;
 }
 
 Result<void> check_restorable_size(std::uint64_t bytes) {

@@ -42,8 +42,8 @@ inline constexpr auto json::form<BackupDocument<List>> = json::record("FullBacku
     json::field<&BackupDocument<List>::settings_json>("settings_json"));
 // clang-format on
 
-// The longest document that a restore takes. One import of the largest calendar file makes about 110 MB, and the
-// restore holds the document once, so this leaves room for several of them and for long notes.
+// The longest document that a restore takes, which holds it once. One import of the largest calendar file makes 110 to
+// 140 MB of it, so this leaves room for more than one, and for long notes beside them.
 inline constexpr std::uint64_t largest_restorable_document = 256 * 1024 * 1024;
 // Before anything is read.
 Result<void> check_restorable_size(std::uint64_t bytes);
@@ -52,6 +52,8 @@ std::optional<std::string> unrestorable_size_warning(std::uint64_t bytes);
 
 // The document as indented text.
 Result<std::string> build_full_backup_payload(Database& db, const Clock& clock);
+// The same document into a file, which it replaces whole, without holding the text. Answers its length in bytes.
+Result<std::uint64_t> write_full_backup_file(Database& db, const Clock& clock, const Path& target);
 Result<FullBackupPayload> read_full_backup_payload(std::string_view text);
 
 }  // namespace orvane

@@ -110,11 +110,9 @@ Result<void> write_latest_calendar(Database& db, const Clock& clock, const Path&
 }
 
 Result<void> write_latest_document(Database& db, const Clock& clock, const Path& folder) {
-  const auto document = TRY(build_full_backup_payload(db, clock));
-  if (const auto warning = unrestorable_size_warning(document.size())) {
-    append_log_line(db.data_dir(), "WARN", *warning, clock);
-  }
-  return write_file_atomically(folder / path_from_text(latest_document_name), document);
+  const auto written = TRY(write_full_backup_file(db, clock, folder / path_from_text(latest_document_name)));
+  if (const auto warning = unrestorable_size_warning(written)) append_log_line(db.data_dir(), "WARN", *warning, clock);
+  return {};
 }
 
 // The new one is spared by name: after the clock was set back, it is not the newest.

@@ -67,6 +67,10 @@ Result<void> write_file_atomically(const Path& target, std::string_view bytes) {
   return replace_atomically(target, [&](OutputFile& file) { return file.write(bytes); });
 }
 
+Result<void> fill_file_atomically(const Path& target, const std::function<Result<void>(OutputFile&)>& fill) {
+  return replace_atomically(target, fill);
+}
+
 Result<InputFile> InputFile::open(const Path& path) {
   return InputFile(TRY(system_files::open_regular(path)));
 }

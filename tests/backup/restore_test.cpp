@@ -91,6 +91,7 @@ TEST_F(BackupCommands, TheDocumentsThatTheProgramWritesAreRestoredFromTheirFiles
   const Path written = path_from_text(must(source.call("run_local_backup_now"))["backup_dir"].get<std::string>()) /
                        path_from_text(latest_document_name);
   ASSERT_GT(must(size_of_file(written)), 50u * 1024 * 1024);
+  EXPECT_EQ(must(read_file(written)), source.call_for<std::string>("export_backup_json"));
 
   // The picker opens where the backups are, once there are any.
   app.desktop.picked = {path_text(written)};
