@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "feeds/update_address.h"
 #include "json/json.h"
+#include "platform/file_system.h"
 #include "settings/settings.h"
 
 namespace orvane {
@@ -82,6 +83,14 @@ Result<void> read_one_at_a_time(std::string_view text, StreamedBackup& backup) {
 }
 
 }  // namespace
+
+Result<std::string> read_backup_file(const Path& file) {
+  if (const auto size = size_of_file(file)) TRY(check_restorable_size(*size));
+  auto text = read_file(file, largest_restorable_document);
+  if (!text && text.error() == larger_than(largest_restorable_document)) TRY(check_restorable_size(UINT64_MAX));
+  if (!text) return fail("Không thể đọc tệp sao lưu: {}", text.error());
+  return text;
+}
 
 Result<void> check_backup_document(std::string_view text) {
   StreamedBackup backup;

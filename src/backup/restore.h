@@ -4,6 +4,9 @@
 
 namespace orvane {
 
+// The text of a backup file, unless it is longer than a restore takes.
+Result<std::string> read_backup_file(const Path& file);
+
 // Whether a restore would take the document, which is read through and kept nowhere.
 Result<void> check_backup_document(std::string_view text);
 

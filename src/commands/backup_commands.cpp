@@ -38,14 +38,6 @@ std::optional<std::string> pick_backup_file(App& app) {
   return app.desktop.pick_backup_file_dialog("Chọn tệp sao lưu JSON — Orvane Pro", is_folder(folder) ? folder : Path());
 }
 
-Result<std::string> read_backup_file(const Path& file) {
-  if (const auto size = size_of_file(file)) TRY(check_restorable_size(*size));
-  auto text = read_file(file, largest_restorable_document);
-  if (!text && text.error() == larger_than(largest_restorable_document)) TRY(check_restorable_size(UINT64_MAX));
-  if (!text) return fail("Không thể đọc tệp sao lưu: {}", text.error());
-  return text;
-}
-
 // The text never passes through a page, which would hold several copies of it. Nor is it held during the safety
 // backup, which makes a document of its own: it is read again after that.
 Result<std::string> restore_backup_file(App& app, const std::string& path) {
