@@ -2,12 +2,13 @@
 
 #include "base/product.h"
 #include "json/json.h"
+#include "platform/file_system.h"
 #include "settings/settings.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::size_t largest_document = 50 * 1024 * 1024;
+constexpr std::uint64_t mebibyte = 1024 * 1024;
 
 std::string without_client_secret(const std::string& settings_text) {
   auto settings = json::parse(settings_text);
@@ -22,9 +23,7 @@ std::vector<Record> only_custom(std::vector<Record> records) {
   return records;
 }
 
-}  // namespace
-
-Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) {
+Result<FullBackupPayload> list_full_backup(Database& db, const Clock& clock) {
   FullBackupPayload backup{std::string(product::version), clock.timestamp()};
   backup.settings_json = without_client_secret(TRY(db.kv_get(app_settings_key)).value_or("{}"));
   backup.events = TRY(db.list_events());
@@ -35,11 +34,48 @@ Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) 
   backup.contact_groups = TRY(db.list_contact_groups());
   backup.contacts = TRY(db.list_contacts());
   backup.widget_configs = TRY(db.list_widget_configs());
-  return json::to_text(backup, json::Layout::Indented);
+  return backup;
+}
+
+}  // namespace
+
+Result<std::string> build_full_backup_payload(Database& db, const Clock& clock) {
+  return json::to_text(TRY(list_full_backup(db, clock)), json::Layout::Indented);
+}
+
+Result<std::uint64_t> write_full_backup_file(Database& db, const Clock& clock, const Path& target) {
+  const auto backup = TRY(list_full_backup(db, clock));
+  std::uint64_t written = 0;
+  TRY(fill_file_atomically(target, [&](OutputFile& file) -> Result<void> {
+    Result<void> outcome;
+    const auto write = [&](std::string_view piece) {
+      if (outcome) outcome = file.write(piece);
+      written += piece.size();
+    };
+    json::Writer writer(json::Layout::Indented);
+    writer.pass_on(1024 * 1024, write);
+    json::write(writer, backup);
+    write(writer.take());
+    return outcome;
+  }));
+  return written;
+}
+
+Result<void> check_restorable_size(std::uint64_t bytes) {
+  if (bytes > largest_restorable_document) {
+    return fail("Tệp sao lưu JSON vượt quá giới hạn {} MB.", largest_restorable_document / mebibyte);
+  }
+  return {};
+}
+
+std::optional<std::string> unrestorable_size_warning(std::uint64_t bytes) {
+  if (check_restorable_size(bytes)) return std::nullopt;
+  return fmt::format("Tệp sao lưu JSON nặng {} MB, vượt quá giới hạn {} MB, nên không thể khôi phục từ tệp này.",
+                     (bytes + mebibyte - 1) / mebibyte, largest_restorable_document / mebibyte);
 }
 
 Result<FullBackupPayload> read_full_backup_payload(std::string_view text) {
-  if (text.size() > largest_document) return fail("Tệp sao lưu JSON vượt quá giới hạn 50 MB.");
+  TRY(check_restorable_size(text.size()));
   auto backup = json::from_text<FullBackupPayload>(text);
   if (!backup) return fail("Tệp sao lưu không hợp lệ: {}", backup.error());
   return backup;

@@ -110,8 +110,9 @@ Result<void> write_latest_calendar(Database& db, const Clock& clock, const Path&
 }
 
 Result<void> write_latest_document(Database& db, const Clock& clock, const Path& folder) {
-  const auto document = TRY(build_full_backup_payload(db, clock));
-  return write_file_atomically(folder / path_from_text(latest_document_name), document);
+  const auto written = TRY(write_full_backup_file(db, clock, folder / path_from_text(latest_document_name)));
+  if (const auto warning = unrestorable_size_warning(written)) append_log_line(db.data_dir(), "WARN", *warning, clock);
+  return {};
 }
 
 // The new one is spared by name: after the clock was set back, it is not the newest.
@@ -155,7 +156,11 @@ LocalBackupStatus local_backup_status(Database& db) {
           .snapshot_count = snapshots.size(),
           .last_backup_at = stored_text(db, last_time_key),
           .total_size_kb = bytes / 1024,
-          .db_integrity_ok = db.passes_quick_check()};
+          .db_integrity_ok = db.passes_quick_check(),
+          .latest_document_warning = size_of_file(folder / path_from_text(latest_document_name))
+                                         .map(unrestorable_size_warning)
+                                         .value_or(std::nullopt)
+                                         .value_or("")};
 }
 
 Result<void> run_local_backup(Database& db, const Clock& clock) {

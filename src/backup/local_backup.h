@@ -19,6 +19,8 @@ struct LocalBackupStatus {
   std::uint64_t total_size_kb = 0;
   bool db_integrity_ok = false;
   std::string lunar_engine_label = "Lịch Âm thiên văn chuẩn Việt Nam 1900–2200 (Mở rộng 1000–3000)";
+  // Empty unless the readable copy of the records is too long for a restore to take.
+  std::string latest_document_warning;
 };
 
 // clang-format off
@@ -29,7 +31,8 @@ inline constexpr auto json::form<LocalBackupStatus> = json::record("LocalBackupS
     json::field<&LocalBackupStatus::last_backup_at>("last_backup_at"),
     json::field<&LocalBackupStatus::total_size_kb>("total_size_kb"),
     json::field<&LocalBackupStatus::db_integrity_ok>("db_integrity_ok"),
-    json::field<&LocalBackupStatus::lunar_engine_label>("lunar_engine_label"));
+    json::field<&LocalBackupStatus::lunar_engine_label>("lunar_engine_label"),
+    json::field<&LocalBackupStatus::latest_document_warning>("latest_document_warning"));
 // clang-format on
 
 // The folder that backups go to under the current settings. It may not exist yet.

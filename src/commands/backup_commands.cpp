@@ -12,12 +12,8 @@ Result<std::string> export_backup_json(App& app) {
   return build_full_backup_payload(app.db, app.clock);
 }
 
-Result<std::string> restore_backup_json(App& app, const std::string& text) {
-  // Read first: each safety backup pushes an older snapshot out, and a wrong file must not cost one.
-  const auto backup = TRY(read_full_backup_payload(text));
-  ignore(run_local_backup(app.db, app.clock));
-  auto outcome = restore_backup(app.db, backup);
-
+Result<std::string> restore_and_tell(App& app, std::string_view text) {
+  auto outcome = restore_backup_document(app.db, text);
   for (const char* event : {"events-changed", "notes-changed", "countdowns-changed", "holidays-changed",
                             "quotations-changed", "widgets-changed"}) {
     app.shell.broadcast(event);
@@ -27,6 +23,33 @@ Result<std::string> restore_backup_json(App& app, const std::string& text) {
     app.shell.broadcast("settings-changed", settings);
   }
   return outcome;
+}
+
+Result<std::string> restore_backup_json(App& app, const std::string& text) {
+  // Read first: each safety backup pushes an older snapshot out, and a wrong file must not cost one.
+  TRY(check_backup_document(text));
+  ignore(run_local_backup(app.db, app.clock));
+  return restore_and_tell(app, text);
+}
+
+// Opens where the program keeps its own backups, and offers nothing but documents.
+std::optional<std::string> pick_backup_file(App& app) {
+  const Path folder = local_backup_folder(app.db);
+  return app.desktop.pick_backup_file_dialog("Chọn tệp sao lưu JSON — Orvane Pro", is_folder(folder) ? folder : Path());
+}
+
+// The text never passes through a page, which would hold several copies of it. Nor is it held during the safety
+// backup, which makes a document of its own: it is read again after that.
+Result<std::string> restore_backup_file(App& app, const std::string& path) {
+  const Path file = path_from_text(path);
+  TRY(check_backup_document(TRY(read_backup_file(file))));
+  ignore(run_local_backup(app.db, app.clock));
+  return restore_and_tell(app, TRY(read_backup_file(file)));
+}
+
+// For a document that the page has written.
+std::optional<std::string> backup_size_warning(App&, std::uint64_t bytes) {
+  return unrestorable_size_warning(bytes);
 }
 
 LocalBackupStatus get_local_backup_status(App& app) {
@@ -54,6 +77,9 @@ Commands backup_commands() {
   static constexpr Command rows[] = {
       sync_command<export_backup_json>("export_backup_json"),
       sync_command<restore_backup_json>("restore_backup_json", "jsonStr"),
+      async_command<pick_backup_file>("pick_backup_file").failing_with("Lỗi hộp thoại chọn tệp: "),
+      async_command<restore_backup_file>("restore_backup_file", "path").failing_with("Lỗi khôi phục sao lưu: "),
+      sync_command<backup_size_warning>("backup_size_warning", "bytes"),
       sync_command<get_local_backup_status>("get_local_backup_status"),
       async_command<run_local_backup_now>("run_local_backup_now").failing_with("Lỗi tác vụ sao lưu cục bộ: "),
       sync_command<open_local_backup_folder>("open_local_backup_folder"),

@@ -27,6 +27,12 @@ Result<T> from_text(std::string_view text) {
   return Result<T>(tl::in_place, std::move(value));
 }
 
+// Into a value that is set up already, such as one whose lists hand on each element as it is read.
+template <typename T>
+Result<void> read_text_into(std::string_view text, T& value) {
+  return read_text(text, detail::read_into<T>, &value);
+}
+
 // Errors carry no position.
 template <typename T>
 Result<T> from_value(const Value& source) {

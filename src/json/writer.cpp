@@ -115,6 +115,10 @@ void Writer::end_key() {
 }
 
 void Writer::begin_value() {
+  if (pass_on_ && out_.size() >= piece_) {
+    pass_on_(out_);
+    out_.clear();
+  }
   if (std::exchange(after_key_, false) || depth_ == 0) return;
   if (!std::exchange(container_is_empty_, false)) out_ += ',';
   new_line();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvane::json {
 
@@ -29,7 +31,13 @@ class Writer {
   // A name that needs no escapes.
   void plain_key(std::string_view name);
 
-  std::string take() { return std::move(out_); }
+  // Hands the text on in pieces of about `piece` bytes while it is written, so that a long document is never held
+  // whole. What is left at the end stays for `take`.
+  void pass_on(std::size_t piece, std::function<void(std::string_view)> out) {
+    piece_ = piece;
+    pass_on_ = std::move(out);
+  }
+  std::string take() { return std::exchange(out_, {}); }
 
  private:
   void begin_value();
@@ -39,6 +47,8 @@ class Writer {
   void close(char bracket);
 
   std::string out_;
+  std::size_t piece_ = 0;
+  std::function<void(std::string_view)> pass_on_;
   bool indented_;
   std::size_t depth_ = 0;
   bool container_is_empty_ = true;

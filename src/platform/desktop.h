@@ -25,6 +25,8 @@ class Desktop {
   // These block until the user has chosen; never call them on the event-loop thread.
   virtual std::optional<std::string> pick_single_file_dialog(const std::string& title) = 0;
   virtual std::vector<std::string> pick_multiple_files_dialog(const std::string& title) = 0;
+  // Offers only JSON documents, in `folder` unless it is empty.
+  virtual std::optional<std::string> pick_backup_file_dialog(const std::string& title, const Path& folder) = 0;
   virtual void show_error_box(const std::string& title, const std::string& message) = 0;
 
   // Hand a link, file or folder to its default handler, unchecked.

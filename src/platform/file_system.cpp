@@ -67,6 +67,10 @@ Result<void> write_file_atomically(const Path& target, std::string_view bytes) {
   return replace_atomically(target, [&](OutputFile& file) { return file.write(bytes); });
 }
 
+Result<void> fill_file_atomically(const Path& target, const std::function<Result<void>(OutputFile&)>& fill) {
+  return replace_atomically(target, fill);
+}
+
 Result<InputFile> InputFile::open(const Path& path) {
   return InputFile(TRY(system_files::open_regular(path)));
 }
@@ -103,6 +107,8 @@ static Result<void> read_pieces(InputFile& file, std::uint64_t most_bytes,
 Result<std::string> read_file(const Path& path, std::uint64_t most_bytes) {
   InputFile file = TRY(InputFile::open(path));
   std::string bytes;
+  // Or a long file would pass through buffers of twice its size as the text grows.
+  if (const auto size = size_of_file(path); size && *size <= most_bytes) bytes.reserve(*size);
   TRY(read_pieces(file, most_bytes, [&](std::string_view piece) -> Result<void> {
     bytes += piece;
     return {};

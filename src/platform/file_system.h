@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ std::string larger_than(std::uint64_t most_bytes);
 Result<void> move_into_place(const Path& finished, const Path& target);
 // After a failure or a power cut the target is either whole or as it was before.
 Result<void> write_file_atomically(const Path& target, std::string_view bytes);
+// The same with bytes that `fill` writes in pieces, so that a long file need not be held whole.
+Result<void> fill_file_atomically(const Path& target, const std::function<Result<void>(OutputFile&)>& fill);
 // As read_file, and nothing is left at the target when it fails.
 Result<void> copy_file_atomically(const Path& source, const Path& target, std::uint64_t most_bytes = UINT64_MAX);
 

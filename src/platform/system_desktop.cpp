@@ -31,6 +31,13 @@ std::vector<std::string> SystemDesktop::pick_multiple_files_dialog(const std::st
   return pick_files(title, filters, true);
 }
 
+std::optional<std::string> SystemDesktop::pick_backup_file_dialog(const std::string& title, const Path& folder) {
+  // Beside the backups lie snapshots, calendars and files still being written, none of which a restore takes.
+  static constexpr FileFilter filters[] = {{"Tệp sao lưu JSON (*.json)", "*.json"}};
+  const auto picked = pick_files(title, filters, false, folder);
+  return picked.empty() ? std::nullopt : std::optional(picked.front());
+}
+
 std::unique_ptr<Desktop> make_system_desktop() {
   return std::make_unique<SystemDesktop>();
 }

@@ -21,6 +21,7 @@ class SystemDesktop final : public Desktop {
 
   std::optional<std::string> pick_single_file_dialog(const std::string& title) override;
   std::vector<std::string> pick_multiple_files_dialog(const std::string& title) override;
+  std::optional<std::string> pick_backup_file_dialog(const std::string& title, const Path& folder) override;
   void show_error_box(const std::string& title, const std::string& message) override;
 
   Result<void> open_link(const std::string& url) override;
@@ -31,7 +32,9 @@ class SystemDesktop final : public Desktop {
   Result<void> set_run_at_startup(bool on) override;
 
  private:
-  std::vector<std::string> pick_files(const std::string& title, std::span<const FileFilter> filters, bool several);
+  // Opens in `folder`, or in the home folder when it is empty.
+  std::vector<std::string> pick_files(const std::string& title, std::span<const FileFilter> filters, bool several,
+                                      const Path& folder = {});
 };
 
 }  // namespace orvane

@@ -45,7 +45,7 @@ TEST_F(LocalBackup, LeavesASnapshotAndTwoReadableCopies) {
   EXPECT_THAT(files(), ElementsAre("Orvane_Auto_20250615_093005.db", "Orvane_Latest.ics", "Orvane_Latest_Backup.json"));
   for (const Path& file : list_folder(folder)) EXPECT_THAT(must(read_file(file)), HasSubstr("Giỗ ông")) << file;
   const auto size = must(size_of_file(list_folder(folder).front()));
-  EXPECT_THAT(local_backup_status(db), FieldsAre(path_text(folder), 1, "15/06/2025 09:30", size / 1024, true, _));
+  EXPECT_THAT(local_backup_status(db), FieldsAre(path_text(folder), 1, "15/06/2025 09:30", size / 1024, true, _, ""));
 }
 
 TEST_F(LocalBackup, KeepsSevenAndAlwaysTheNewOne) {

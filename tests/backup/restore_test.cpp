@@ -2,6 +2,8 @@
 
 #include "app_support/test_app.h"
 #include "backup/full_backup.h"
+#include "backup/restore.h"
+#include "db/snapshots.h"
 #include "settings/settings.h"
 #include "support/sample_records.h"
 
@@ -17,6 +19,13 @@ struct BackupCommands : Test {
     return answer ? answer->get<std::string>() : "error: " + answer.error();
   }
   std::string restore(const FullBackupPayload& backup) { return restore_text(json::to_text(backup)); }
+  std::string restore_file(const Path& file) {
+    const auto answer = app.call("restore_backup_file", {{"path", path_text(file)}});
+    return answer ? answer->get<std::string>() : "error: " + answer.error();
+  }
+  Path backup_folder() {
+    return path_from_text(must(app.call("get_local_backup_status"))["backup_dir"].get<std::string>());
+  }
   json::Value snapshot_count() { return must(app.call("get_local_backup_status"))["snapshot_count"]; }
 
   TestApp app;
@@ -52,7 +61,8 @@ TEST_F(BackupCommands, AWrongFileChangesNothingAndCostsNoSnapshot) {
   document.erase("holidays");
   EXPECT_THAT(restore_text(json::to_text(document)),
               StartsWith("error: Tệp sao lưu không hợp lệ: missing field `holidays` at line 1"));
-  EXPECT_EQ(restore_text(std::string(50 * 1024 * 1024 + 1, ' ')), "error: Tệp sao lưu JSON vượt quá giới hạn 50 MB.");
+  EXPECT_THAT(restore_text(std::string(50 * 1024 * 1024 + 1, ' ')),
+              StartsWith("error: Tệp sao lưu không hợp lệ: EOF while parsing a value"));
   EXPECT_THAT(must(db.list_events()), IsEmpty());
   EXPECT_THAT(app.take_event_names(), IsEmpty());
   EXPECT_EQ(snapshot_count(), 0);
@@ -60,6 +70,86 @@ TEST_F(BackupCommands, AWrongFileChangesNothingAndCostsNoSnapshot) {
   document["holidays"] = json::Value::array();
   for (const char* newer : {"contact_groups", "contacts", "widget_configs"}) document.erase(newer);
   EXPECT_EQ(restore_text(json::to_text(document)), "Đã khôi phục thành công 1 sự kiện và 0 ghi chú.");
+}
+
+// A file as long as the bound, without writing it.
+Path sparse_file(const Path& file, std::uint64_t size) {
+  must(write_file_atomically(file, ""));
+  std::filesystem::resize_file(file, size);
+  return file;
+}
+
+// Past the line that restores once drew: the largest note that the program takes, and a calendar around it.
+TEST_F(BackupCommands, TheDocumentsThatTheProgramWritesAreRestoredFromTheirFiles) {
+  TestApp source;
+  const std::string long_text(51 * 1024 * 1024, 'a');
+  must(source.db().save_note({.id = "dai", .content = long_text + "ắ"}));
+  for (int day = 1; day <= 28; ++day) {
+    must(source.db().save_event(
+        {.id = fmt::format("e{}", day), .title = "Giỗ", .start_date = fmt::format("2025-02-{:02}", day)}));
+  }
+  const Path written = path_from_text(must(source.call("run_local_backup_now"))["backup_dir"].get<std::string>()) /
+                       path_from_text(latest_document_name);
+  ASSERT_GT(must(size_of_file(written)), 50u * 1024 * 1024);
+  EXPECT_EQ(must(read_file(written)), source.call_for<std::string>("export_backup_json"));
+
+  // The picker opens where the backups are, once there are any.
+  app.desktop.picked = {path_text(written)};
+  EXPECT_EQ(must(app.call("pick_backup_file")), path_text(written));
+  EXPECT_EQ(app.desktop.backup_picker_folder, Path());
+  must(app.call("run_local_backup_now"));
+  must(app.call("pick_backup_file"));
+  EXPECT_EQ(app.desktop.backup_picker_folder, backup_folder());
+  app.desktop.picked = {};
+  EXPECT_EQ(must(app.call("pick_backup_file")), nullptr);
+
+  EXPECT_EQ(restore_file(written), "Đã khôi phục thành công 28 sự kiện và 2 ghi chú.");
+  EXPECT_EQ(must(db.find_note("dai"))->content, long_text + "ắ");
+  EXPECT_EQ(must(db.list_events()).size(), 28u);
+  EXPECT_THAT(app.take_event_names(), Contains("notes-changed"));
+  must(db.delete_note("dai"));
+  EXPECT_EQ(restore_text(must(read_file(written))), "Đã khôi phục thành công 28 sự kiện và 2 ghi chú.");
+  EXPECT_TRUE(must(db.find_note("dai")));
+}
+
+TEST_F(BackupCommands, AFileThatARestoreDoesNotTakeChangesNothing) {
+  must(db.save_event(sample_event()));
+  const FullBackupPayload changed{.events = {{.id = "e1", .title = "Đổi"}},
+                                  .holidays = {{.name = "Mới", .is_custom = true}}};
+  json::Value broken = json::to_value(changed);
+  broken["holidays"][0]["name"] = 5;  // after the events, which a restore writes as it reads them
+  const std::pair<Path, std::string> cases[] = {
+      {sparse_file(app.folder / "dài.json", largest_restorable_document + 1),
+       "error: Tệp sao lưu JSON vượt quá giới hạn 256 MB."},
+      {app.folder.write("hỏng.json", json::to_text(broken)),
+       "error: Tệp sao lưu không hợp lệ: invalid type: integer `5`, expected a string at line 1"},
+      {app.folder / "không có.json", "error: Không thể đọc tệp sao lưu: "},
+      {app.folder.path(), "error: Không thể đọc tệp sao lưu: "},
+  };
+  for (const auto& [file, error] : cases) EXPECT_THAT(restore_file(file), StartsWith(error)) << path_text(file);
+  EXPECT_EQ(snapshot_count(), 0);
+  EXPECT_THAT(app.take_event_names(), IsEmpty());
+
+  // Also without the reading that goes first.
+  EXPECT_FALSE(restore_backup_document(db, json::to_text(broken)));
+  EXPECT_EQ(must(db.list_events()).at(0).title, sample_event().title);
+  EXPECT_EQ(must(restore_backup_document(db, json::to_text(changed))),
+            "Đã khôi phục thành công 1 sự kiện và 0 ghi chú.");
+  EXPECT_EQ(must(db.list_events()).at(0).title, "Đổi");
+}
+
+// The bound is far above any real calendar, so a document past it is only pretended.
+TEST_F(BackupCommands, ADocumentPastTheBoundSaysSoWhereItIsWritten) {
+  EXPECT_TRUE(check_restorable_size(largest_restorable_document));
+  EXPECT_FALSE(check_restorable_size(largest_restorable_document + 1));
+  const std::string warning =
+      "Tệp sao lưu JSON nặng 257 MB, vượt quá giới hạn 256 MB, nên không thể khôi phục từ tệp này.";
+  EXPECT_EQ(must(app.call("backup_size_warning", {{"bytes", largest_restorable_document}})), nullptr);
+  EXPECT_EQ(must(app.call("backup_size_warning", {{"bytes", largest_restorable_document + 1}})), warning);
+
+  EXPECT_EQ(must(app.call("run_local_backup_now"))["latest_document_warning"], "");
+  sparse_file(backup_folder() / path_from_text(latest_document_name), largest_restorable_document + 1);
+  EXPECT_EQ(must(app.call("get_local_backup_status"))["latest_document_warning"], warning);
 }
 
 TEST_F(BackupCommands, AFailedWriteIsTheAnswerAndTheRestIsRestored) {

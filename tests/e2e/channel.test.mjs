@@ -93,6 +93,18 @@ test("a file chosen as an attachment reaches the page", async (t) => {
   assert.deepEqual((await picked).map((staged) => staged.file_path), [file]);
 });
 
+test("the backup dialog opens among the backups, and the one chosen there is restored", async (t) => {
+  const app = await startAutomated(t);
+  const hub = await app.page("hub");
+  const { backup_dir } = await hub.call("run_local_backup_now");
+  const picked = hub.call("pick_backup_file");
+  // A name alone is looked for in the folder that the dialog shows.
+  await chooseInDialog("^Chọn tệp sao lưu JSON — Orvane Pro$", "Orvane_Latest_Backup.json");
+  const path = await picked;
+  assert.equal(path, `${backup_dir}/Orvane_Latest_Backup.json`);
+  assert.match(await hub.call("restore_backup_file", { path }), /^Đã khôi phục thành công 0 sự kiện/);
+});
+
 test("a dropped file reaches the page with its path", async (t) => {
   const app = await startAutomated(t);
   const hub = await app.page("hub");

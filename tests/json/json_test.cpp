@@ -42,6 +42,22 @@ TEST(Json, WritesBothLayoutsAndReadsThemBack) {
   EXPECT_EQ(json::to_text(std::string("a\xFF\n")), "\"a\uFFFD\\n\"");
 }
 
+// A long document goes to its file as it is written.
+TEST(Json, TextHandedOnInPiecesIsTheSameText) {
+  const std::vector<Sample> samples(40, {"Tết", -3, {1, 2}, 0.62});
+  for (const auto layout : {json::Layout::Compact, json::Layout::Indented}) {
+    for (const std::size_t piece : {0, 1, 7, 64, 100000}) {
+      json::Writer writer(layout);
+      std::string text;
+      std::size_t pieces = 0;
+      writer.pass_on(piece, [&](std::string_view part) { text += part, ++pieces; });
+      json::write(writer, samples);
+      EXPECT_EQ(text + writer.take(), json::to_text(samples, layout)) << piece;
+      EXPECT_EQ(pieces > 0, piece < 100000) << piece;
+    }
+  }
+}
+
 TEST(Json, WritesFloatsInTheirShortestForm) {
   const std::pair<double, std::string> cases[] = {{0.0, "0.0"},
                                                   {-0.0, "-0.0"},

@@ -14,6 +14,8 @@ struct FakeDesktop final : Desktop {
   bool runs_at_startup = false;
   Result<void> startup_outcome;
 
+  Path backup_picker_folder;
+
   std::vector<std::string> opened;
   std::vector<std::string> error_boxes;
   // Plays the browser or the file manager.
@@ -27,6 +29,10 @@ struct FakeDesktop final : Desktop {
     return picked.empty() ? std::nullopt : std::optional(picked.front());
   }
   std::vector<std::string> pick_multiple_files_dialog(const std::string&) override { return picked; }
+  std::optional<std::string> pick_backup_file_dialog(const std::string& title, const Path& folder) override {
+    backup_picker_folder = folder;
+    return pick_single_file_dialog(title);
+  }
   void show_error_box(const std::string& title, const std::string& message) override {
     error_boxes.push_back(title + "\n" + message);
     if (on_error_box) on_error_box(error_boxes.back());

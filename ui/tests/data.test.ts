@@ -1,4 +1,4 @@
-import { mkdir, readdir, readFile, writeFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, truncate, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
@@ -29,20 +29,32 @@ test("a backup file brings a deleted event back, after asking, and a wrong file 
   const page = await openHubAt(app, "data");
   const backup = await download(page, "Xuất tệp .json");
   expect(backup.name).toMatch(/^orvane-sao-luu-[\d-]+\.json$/);
+  const saved = join(app.scratchDir, "sao lưu.json");
+  await writeFile(saved, backup.text);
+  const wrong = join(app.scratchDir, "sai.json");
+  await writeFile(wrong, "{}");
   await app.call("delete_event", { id: "gio" });
+  const restore = async (path: string | null) => {
+    app.willPickBackup(page, path);
+    await button(page, "Khôi phục").click();
+  };
 
-  await upload(page, "Khôi phục", backup);
+  await restore(null);
+  await expect.poll(() => app.callsOf(page, "pick_backup_file")).toHaveLength(1);
+  await restore(saved);
+  await expectText(page.getByRole("dialog"), "“sao lưu.json”");
   await button(page, "Hủy").click();
-  await upload(page, "Khôi phục", { name: "sai.json", text: "{}" });
+  await restore(wrong);
   await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
   await expectText(page.getByRole("alert"), "Tệp sao lưu không hợp lệ: missing field `version`");
   expect(await titles(app)).toEqual([]);
 
-  await upload(page, "Khôi phục", backup);
+  await restore(saved);
   await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
   await expectText(card(page, "Tệp sao lưu đầy đủ"), "Đã khôi phục thành công 1 sự kiện và 1 ghi chú.");
   await expectText(card(page, "Sao lưu trên máy"), /[12] bản ·/);
   expect(await titles(app)).toEqual(["Giỗ ông"]);
+  expect(app.callsOf(page, "restore_backup_file")).toEqual([{ path: wrong }, { path: saved }]);
   await expectAccessible(page);
   await screenshot(page, "data-light");
 });
@@ -152,6 +164,21 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
 
   await page.getByRole("switch", { name: "Tự động sao lưu mỗi ngày" }).click();
   await expect.poll(() => app.call("get_settings")).toMatchObject({ auto_backup_enabled: true, backup_folder: folder });
+
+  // As long as a backup that no restore takes, without the data that would make one.
+  await truncate(join(folder, "Orvane_Latest_Backup.json"), 256 * 2 ** 20 + 1);
+  const withTheme = async (theme_preset: string) =>
+    app.call("save_settings", { settings: { ...(await app.call<object>("get_settings")), theme_preset } });
+  await withTheme("pearl");
+  const again = await openHubAt(app, "data");
+  const warning = "Tệp sao lưu JSON nặng 257 MB, vượt quá giới hạn 256 MB, nên không thể khôi phục từ tệp này.";
+  await expectText(card(again, "Sao lưu trên máy").getByRole("status").filter({ hasText: "256 MB" }), warning);
+  await screenshot(again, "data-backup-too-long-light");
+  await app.call("save_settings", {
+    settings: { ...(await app.call<object>("get_settings")), theme_preset: "graphite" },
+  });
+  await expect.poll(() => again.locator("html").getAttribute("data-theme")).toBe("graphite");
+  await screenshot(again, "data-backup-too-long-dark");
 });
 
 test.each([

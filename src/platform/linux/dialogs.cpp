@@ -90,7 +90,7 @@ GtkFileFilter* make_filter(const FileFilter& wanted) {
 }  // namespace
 
 std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std::span<const FileFilter> filters,
-                                                   bool several) {
+                                                   bool several, const Path& folder) {
   std::vector<std::string> picked;
   const auto make = [&] {
     GtkWidget* dialog =
@@ -99,7 +99,7 @@ std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     // Opened on no folder it shows the recent files, and there the key that starts a typed path goes on to an entry
     // that GTK has not yet realized.
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.empty() ? g_get_home_dir() : folder.c_str());
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), several);
     for (const auto& filter : filters) gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), make_filter(filter));
     return dialog;

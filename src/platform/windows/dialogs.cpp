@@ -34,7 +34,7 @@ static LRESULT CALLBACK name_buttons(int code, WPARAM wparam, LPARAM lparam) {
 }
 
 std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std::span<const FileFilter> filters,
-                                                   bool several) {
+                                                   bool several, const Path& folder) {
   const ComScope com;
   const std::wstring wide_title = to_wide(title);
   std::wstring filter_list;
@@ -46,6 +46,7 @@ std::vector<std::string> SystemDesktop::pick_files(const std::string& title, std
                        .nFilterIndex = 1,
                        .lpstrFile = buffer.data(),
                        .nMaxFile = static_cast<DWORD>(buffer.size()),
+                       .lpstrInitialDir = folder.empty() ? nullptr : folder.c_str(),
                        .lpstrTitle = wide_title.c_str(),
                        .Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR};
   if (several) dialog.Flags |= OFN_ALLOWMULTISELECT;

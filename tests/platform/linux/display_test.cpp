@@ -83,6 +83,36 @@ TEST(LinuxDisplay, DialogsServeOtherThreads) {
   EXPECT_EQ(cancelled.get(), std::nullopt);
 }
 
+// The backup folder holds snapshots, calendars and files still being written beside the documents.
+TEST(LinuxDisplay, TheBackupPickerOffersOnlyDocumentsFromTheFolderItIsGiven) {
+  const TempDir folder;
+  folder.write("Orvane_Latest_Backup.json", "{}");
+  const auto desktop = make_system_desktop();
+  auto picked =
+      std::async(std::launch::async, [&] { return desktop->pick_backup_file_dialog("Sao lưu", folder.path()); });
+  auto* chooser = GTK_FILE_CHOOSER(await_dialog("Sao lưu"));
+  g_autoptr(GSList) filters = gtk_file_chooser_list_filters(chooser);
+  EXPECT_EQ(g_slist_length(filters), 1u);
+  GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+  ASSERT_TRUE(filter);
+  EXPECT_STREQ(gtk_file_filter_get_name(filter), "Tệp sao lưu JSON (*.json)");
+  for (const auto& [name, offered] : {std::pair{"Orvane_Latest_Backup.json", true},
+                                      {"CŨ.JSON", true},
+                                      {"Orvane_Auto_20250615_093005.db", false},
+                                      {"Orvane_Latest.ics", false},
+                                      {".tmp_Orvane_Auto_20250615_093005.db.lock", false},
+                                      {"json", false}}) {
+    const GtkFileFilterInfo file{.contains = GTK_FILE_FILTER_DISPLAY_NAME, .display_name = name};
+    EXPECT_EQ(gtk_file_filter_filter(filter, &file), offered) << name;
+  }
+  EXPECT_TRUE(eventually([&] {
+    g_autofree char* shown = gtk_file_chooser_get_current_folder(chooser);
+    return shown && shown == folder.path();
+  }));
+  gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  EXPECT_EQ(picked.get(), std::nullopt);
+}
+
 TEST(LinuxDisplay, TheErrorBoxNeedsNoRunningLoop) {
   g_idle_add_once([](gpointer) { gtk_dialog_response(await_dialog("Lỗi"), GTK_RESPONSE_OK); }, nullptr);
   make_system_desktop()->show_error_box("Lỗi", "100%s");

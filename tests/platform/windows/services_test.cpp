@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -49,7 +50,8 @@ std::wstring text_of(HWND dialog, int control) {
 // Types into the dialog of that title and presses a button, until the dialog has answered. A dialog that never
 // answers fails the test: its thread is let go, and nothing waits on the dialog, which may be showing a message box.
 template <typename Open>
-auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, Open open) {
+auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, Open open,
+                   const std::function<void(HWND)>& look = nullptr) {
   std::packaged_task task(std::move(open));
   auto answer = task.get_future();
   std::thread(std::move(task)).detach();
@@ -57,6 +59,7 @@ auto answer_dialog(const wchar_t* title, const std::wstring& typed, int button, 
     // Answered only once its buttons speak Vietnamese, as the pages around it do.
     if (const HWND dialog = FindWindowW(nullptr, title);
         dialog && IsWindowVisible(dialog) && text_of(dialog, IDOK) == L"Mở" && text_of(dialog, IDCANCEL) == L"Hủy") {
+      if (look) look(dialog);
       for (const int field : {edt1, cmb13}) SetDlgItemTextW(dialog, field, typed.c_str());
       PostMessageW(dialog, WM_COMMAND, button, 0);
     }
@@ -128,6 +131,27 @@ TEST(WindowsServices, DialogsGiveWholePaths) {
   EXPECT_THAT(answer_dialog(L"Chọn tệp", LR"("một.mp4" "hai.txt")", IDOK, several),
               ElementsAre(path_text(one), path_text(two)));
   SetCurrentDirectoryW(L"\\");
+}
+
+// The backup folder holds snapshots, calendars and files still being written beside the documents.
+TEST(WindowsServices, TheBackupPickerOffersOnlyDocumentsFromTheFolderItIsGiven) {
+  const TempDir folder;
+  const Path document = folder.write("sao lưu.json", "{}");
+  const std::shared_ptr desktop = make_system_desktop();
+  const auto pick = [desktop, in = folder.path()] { return desktop->pick_backup_file_dialog("Sao lưu", in); };
+  std::vector<std::wstring> types;
+  const auto read_types = [&](HWND dialog) {
+    types.clear();
+    const auto count = SendDlgItemMessageW(dialog, cmb1, CB_GETCOUNT, 0, 0);
+    for (WPARAM index = 0; std::cmp_less(index, count); ++index) {
+      std::wstring type(SendDlgItemMessageW(dialog, cmb1, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+      type.resize(SendDlgItemMessageW(dialog, cmb1, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(type.data())));
+      types.push_back(type);
+    }
+  };
+  // The name alone is found in the folder that the dialog opened in.
+  EXPECT_EQ(answer_dialog(L"Sao lưu", L"sao lưu.json", IDOK, pick, read_types), path_text(document));
+  EXPECT_THAT(types, testing::ElementsAre(L"Tệp sao lưu JSON (*.json)"));
 }
 
 TEST(WindowsServices, PathsAreResolvedWithoutRegardToCase) {

@@ -8,6 +8,8 @@ export interface LocalBackupStatus {
   total_size_kb: number;
   db_integrity_ok: boolean;
   lunar_engine_label: string;
+  /** Empty unless the readable copy beside the snapshots is too long to be restored. */
+  latest_document_warning: string;
 }
 
 declare module "./settings" {
@@ -24,8 +26,12 @@ export const runLocalBackupNow = () => call<LocalBackupStatus>("run_local_backup
 export const openLocalBackupFolder = () => call<string>("open_local_backup_folder");
 
 export const exportBackupJson = () => call<string>("export_backup_json");
-/** Answers a sentence for the user. */
-export const restoreBackupJson = (jsonStr: string) => call<string>("restore_backup_json", { jsonStr });
+/** What a document of this many bytes, once saved, tells the user: null, or that no restore would take it. */
+export const backupSizeWarning = (bytes: number) => call<string | null>("backup_size_warning", { bytes });
+/** Shows the file dialog, which offers only backups. Answers the chosen path, or null. */
+export const pickBackupFile = () => call<string | null>("pick_backup_file");
+/** The core reads the file itself. Answers a sentence for the user. */
+export const restoreBackupFile = (path: string) => call<string>("restore_backup_file", { path });
 
 export const exportIcsText = () => call<string>("export_ics_text");
 /** Answers the number of events saved. */

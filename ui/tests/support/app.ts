@@ -106,6 +106,12 @@ export async function startApp({ reroute, settings }: AppOptions = {}) {
     dropFiles: (page: Page, paths: string[], x = 10, y = 10) =>
       bridges.get(page)?.deliver({ event: "file-drop", payload: { paths, x, y } }),
 
+    /** What the backup file dialogs opened from this page answer from now on: a path, or null for a cancel. */
+    willPickBackup: (page: Page, path: string | null) => {
+      const bridge = bridges.get(page);
+      if (bridge) bridge.backupPick = path;
+    },
+
     /** Tells the page, as the Linux shell does, that the text at `url` was written to a file called `name`. */
     reportSaved: (page: Page, url: string, name: string) =>
       bridges.get(page)?.deliver({ event: "file-saved", payload: { url, name } }),

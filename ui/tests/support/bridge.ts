@@ -50,10 +50,15 @@ function receive(line: string | { path: string }) {
 
 const WINDOW_QUERIES: Record<string, unknown> = { is_maximized: false, is_visible: true, scale_factor: 1 };
 
-/** Plays the shell's part for one page: commands go to the core, window operations are only noted. */
+/**
+ * Plays the shell's part for one page: commands go to the core, window operations are only noted. It plays the user
+ * in the backup file dialog too, which the core's tests open for real.
+ */
 export class Bridge {
   /** Every call that the page has made, oldest first. */
   readonly calls: { cmd: string; args: Record<string, unknown> }[] = [];
+  /** What the next backup file dialog answers: a path, or null for a cancel. */
+  backupPick: string | null = null;
   private readonly listening = new Set<unknown>();
 
   constructor(
@@ -84,6 +89,7 @@ export class Bridge {
     if (cmd === "plugin:event/listen") this.listening.add(args.event);
     else if (cmd === "plugin:event/unlisten") this.listening.delete(args.event);
     else if (cmd === "plugin:event/emit") this.broadcast(args as Broadcast);
+    else if (cmd === "pick_backup_file") return answer({ ok: this.backupPick });
     else if (!cmd.startsWith("plugin:window/")) return this.core().send(cmd, args, answer);
     answer({ ok: WINDOW_QUERIES[cmd.slice("plugin:window/".length)] ?? null });
   }

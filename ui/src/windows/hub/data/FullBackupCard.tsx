@@ -1,37 +1,43 @@
-import { Archive, Download } from "lucide-preact";
-import { exportBackupJson, restoreBackupJson } from "../../../api/exchange";
+import { Archive, Download, Upload } from "lucide-preact";
+import { backupSizeWarning, exportBackupJson, pickBackupFile, restoreBackupFile } from "../../../api/exchange";
 import { Button, Card, confirm } from "../../../controls";
 import { isoOf } from "../../../lib/dates";
-import { readTextFile, saveTextFile } from "../../../lib/files";
-import { FileButton } from "./FileButton";
+import { saveTextFile } from "../../../lib/files";
 import { done, type Report, useTransfer } from "./useTransfer";
 
 async function exportFile(tell: (report: Report) => void): Promise<Report> {
   const name = `orvane-sao-luu-${isoOf(new Date())}.json`;
-  saveTextFile(name, await exportBackupJson(), "application/json", (written) => tell(done(`Đã lưu “${written}”.`)));
-  return undefined;
+  let warning: string | null = null;
+  const bytes = saveTextFile(name, await exportBackupJson(), "application/json", (written) =>
+    tell(warning ? { tone: "warning", text: `Đã lưu “${written}”. ${warning}` } : done(`Đã lưu “${written}”.`)),
+  );
+  warning = await backupSizeWarning(bytes);
+  return warning ? { tone: "warning", text: warning } : undefined;
+}
+
+const nameOf = (path: string) => path.split(/[\\/]/).pop() ?? path;
+
+// The core picks and reads the file: a long backup passed through the page would be held there several times.
+async function restoreFile(): Promise<Report> {
+  const path = await pickBackupFile();
+  if (!path) return undefined;
+  const agreed = await confirm({
+    title: "Khôi phục từ tệp này?",
+    message: `Cài đặt và những mục có trong “${nameOf(path)}” sẽ ghi đè lên bản hiện tại. Các mục khác được giữ nguyên.`,
+    action: "Khôi phục",
+    danger: true,
+  });
+  return agreed ? done(await restoreBackupFile(path)) : undefined;
 }
 
 export function FullBackupCard({ onRestored }: { onRestored: () => void }) {
   const { start, tell, isBusy, notice } = useTransfer<"restore" | "export">();
 
-  async function restore(file: File) {
-    const agreed = await confirm({
-      title: "Khôi phục từ tệp này?",
-      message: `Cài đặt và những mục có trong “${file.name}” sẽ ghi đè lên bản hiện tại. Các mục khác được giữ nguyên.`,
-      action: "Khôi phục",
-      danger: true,
-    });
-    if (!agreed) return;
-    await start("restore", async () => done(await restoreBackupJson(await readTextFile(file))));
-    onRestored();
-  }
-
   const actions = (
     <>
-      <FileButton accept=".json" busy={isBusy("restore")} onFile={restore}>
+      <Button icon={Upload} busy={isBusy("restore")} onClick={() => start("restore", restoreFile).finally(onRestored)}>
         Khôi phục
-      </FileButton>
+      </Button>
       <Button icon={Download} busy={isBusy("export")} onClick={() => start("export", () => exportFile(tell))}>
         Xuất tệp .json
       </Button>

@@ -49,6 +49,7 @@ function Figures({ status }: { status: LocalBackupStatus }) {
           </div>
         ))}
       </dl>
+      {status.latest_document_warning && <Notice tone="warning">{status.latest_document_warning}</Notice>}
       {!status.db_integrity_ok && (
         <Notice tone="danger">
           Dữ liệu không đạt kiểm tra toàn vẹn. Hãy xuất tệp sao lưu đầy đủ, rồi khởi động lại để Orvane tự khôi phục.
