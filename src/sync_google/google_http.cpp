@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::chrono::seconds request_timeout{20};
 // Far above a page of 2,500 events with long descriptions, and above the notes file on Drive: its notes and lunar
-// events are a part of a backup, whose import stops at 50 MB. Reading a longer answer stops here.
+// events are a part of a backup, whose restore stops at 256 MB. Reading a longer answer stops here.
 constexpr std::uint64_t largest_answer = 64 * 1024 * 1024;
 
 // Not a format call, since the text before the placeholder may hold a title with braces of its own.
