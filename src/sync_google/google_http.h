@@ -53,8 +53,8 @@ std::string with_page_token(const std::string& url, std::string_view page_token)
 
 // Follows the page tokens of one listing. A host that kept naming a next page would keep a run reading, and the
 // database growing, without end: a listing stops at a token that it was given before, and after a number of pages that
-// real accounts do not reach. At a thousand, that is 250,000 events of one calendar in one run, about the most that a backup
-// can carry (its restore stops at 256 MB), and 100,000 calendars, task lists or tasks of one list.
+// real accounts do not reach. At a thousand, that is 250,000 events of one calendar in one run, about the most that a
+// backup can carry (its restore stops at 256 MB), and 100,000 calendars, task lists or tasks of one list.
 class PageTrail {
  public:
   explicit PageTrail(std::size_t most_pages) : most_pages_(most_pages) {}
