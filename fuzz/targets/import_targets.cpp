@@ -50,10 +50,9 @@ void fuzz_ics(std::string_view input) {
 }
 
 void fuzz_backup(std::string_view input) {
-  const auto backup = read_full_backup_payload(input);
-  if (!backup) return;
+  if (!check_backup_document(input)) return;
   with_database([&](Database& db, const Clock& clock) {
-    ignore(restore_backup(db, *backup));
+    ignore(restore_backup_document(db, input));
     use_events(must(read_full_backup_payload(must(build_full_backup_payload(db, clock)))).events, clock);
   });
 }
