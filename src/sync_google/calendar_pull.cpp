@@ -75,6 +75,7 @@ class Pull {
   }
 
   Result<void> read_calendar(const std::string& calendar, std::string token) {
+    tried_.insert(calendar);
     std::string page_token;
     bool started_over = false;
     while (true) {
@@ -118,9 +119,13 @@ class Pull {
     std::set<RemoteEvent> known;
     for (WaitingCancellation& earlier : std::exchange(waits_.cancellations, {})) {
       known.insert(earlier.cancelled);
-      std::erase_if(earlier.unread_calendars,
-                    [&](const std::string& calendar) { return !partly_read_.contains(calendar); });
-      if (!earlier.unread_calendars.empty() && ++earlier.failing_runs < most_failing_runs) {
+      // A deletion made here is owed until Google has deleted the event wherever it went, so only a calendar that
+      // was read settles it, however long that takes. The rule of the runs is for cancellations from Google.
+      const bool owed_here = deleted_here(earlier.cancelled);
+      std::erase_if(earlier.unread_calendars, [&](const std::string& calendar) {
+        return owed_here ? was_read(calendar) : !partly_read_.contains(calendar);
+      });
+      if (!earlier.unread_calendars.empty() && (owed_here || ++earlier.failing_runs < most_failing_runs)) {
         waits_.cancellations.push_back(std::move(earlier));
       } else {
         // Had it turned up in one of them, its event would be linked there by now, and stay.
@@ -231,9 +236,14 @@ class Pull {
 
   EventLink link_to(const RemoteEvent& remote, EventLink link) const {
     link.account_id = run_.account_id;
-    link.google_event_id = remote.google_event_id;
     link.calendar_id = remote.calendar_id;
     link.created = true;
+    if (Lineage::of(remote.google_event_id).generation < Lineage::of(link.google_event_id).generation ||
+        remote.google_event_id == link.predecessor_id) {
+      link.predecessor_id.clear();
+      link.predecessor_calendar.clear();
+    }
+    link.google_event_id = remote.google_event_id;
     return link;
   }
 
@@ -258,6 +268,10 @@ class Pull {
     deletion = {remote.calendar_id};
     run_.can_send_more = true;
     return {};
+  }
+
+  bool was_read(const std::string& calendar) const {
+    return tried_.contains(calendar) && !partly_read_.contains(calendar);
   }
 
   bool deleted_here(const RemoteEvent& vanished) const {
@@ -356,7 +370,10 @@ class Pull {
       } else {
         // Google did not have this version, so it is only unlinked, and will be sent as a new event if it may be.
         const std::string next_id = Lineage::of(vanished.google_event_id).successor_id();
-        TRY(store_link(run_.db, {.event_id = event_id, .google_event_id = next_id}));
+        TRY(store_link(run_.db, {.event_id = event_id,
+                                 .google_event_id = next_id,
+                                 .predecessor_id = vanished.google_event_id,
+                                 .predecessor_calendar = vanished.calendar_id}));
       }
     }
     if (any_to_remove) TRY(run_.db.delete_events_by_google_id(vanished.google_event_id));
@@ -371,6 +388,8 @@ class Pull {
   SyncTokens new_tokens_;
   // Calendars with changes that are unknown, and calendars with changes that are known but had to wait.
   std::set<std::string> partly_read_;
+  // Calendars of the selection, read or not.
+  std::set<std::string> tried_;
   std::set<std::string> to_read_again_;
 };
 

@@ -112,7 +112,10 @@ Result<void> send_creation(CalendarRun& run, Creation creation) {
   }
   if (status == 404 || (is_first_try && status >= 400 && status < 500)) {
     // Google certainly does not have it, so the next try is free to go to another calendar or account.
-    ignore(store_link(run.db, {.event_id = link.event_id, .google_event_id = link.google_event_id}));
+    ignore(store_link(run.db, {.event_id = link.event_id,
+                               .google_event_id = link.google_event_id,
+                               .predecessor_id = link.predecessor_id,
+                               .predecessor_calendar = link.predecessor_calendar}));
   }
   const FailureTexts texts{"Lỗi kết nối khi đẩy '" + event.title + "': {}",
                            "Không thể đẩy sự kiện mới '" + event.title + "' lên Google (HTTP {})."};
