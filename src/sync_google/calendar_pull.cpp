@@ -67,6 +67,13 @@ Result<void> write_waits(Database& db, const std::string& account_id, const Cale
   return db.kv_set(waits_key(account_id), json::to_text(waits));
 }
 
+// The original of a successor, met in this run.
+struct TurnedUp {
+  json::Value item;
+  RemoteEvent remote;
+  std::string event_id;
+};
+
 class Pull {
  public:
   Pull(CalendarRun& run, const std::vector<EventLink>& links, CalendarWaits waits)
@@ -102,6 +109,17 @@ class Pull {
       page_token = next_page.value_or("");
       if (page_token.empty()) return {};
     }
+  }
+
+  void relink_turned_up() {
+    relinking_ = true;
+    for (const TurnedUp& turned : std::exchange(turned_up_, {})) {
+      bool saved = false;
+      const auto outcome = run_.db.transaction([&] { return relink(turned).map([&](bool any) { saved = any; }); });
+      run_.counts.pulled += outcome && saved;
+      if (!outcome) note_unsaved(turned.item, turned.remote, outcome.error());
+    }
+    relinking_ = false;
   }
 
   // A deletion that Google now answers as gone from its calendar goes after the event where an earlier run saw it.
@@ -202,11 +220,14 @@ class Pull {
     const auto outcome =
         run_.db.transaction([&] { return take_live(item, remote).map([&](bool any) { saved = any; }); });
     run_.counts.pulled += outcome && saved;
-    if (outcome) return;
+    if (!outcome) note_unsaved(item, remote, outcome.error());
+  }
+
+  // Its calendar is read again.
+  void note_unsaved(const json::Value& item, const RemoteEvent& remote, const std::string& error) {
     run_.warnings.push_back(fmt::format("Không thể lưu sự kiện '{}' tải từ Google: {}",
-                                        json::text_member(item, "summary").value_or(remote.google_event_id),
-                                        outcome.error()));
-    partly_read_.insert(calendar);
+                                        json::text_member(item, "summary").value_or(remote.google_event_id), error));
+    partly_read_.insert(remote.calendar_id);
   }
 
   // Whether an event was saved.
@@ -242,6 +263,7 @@ class Pull {
         remote.google_event_id == link.predecessor_id) {
       link.predecessor_id.clear();
       link.predecessor_calendar.clear();
+      link.predecessor_digest.clear();
     }
     link.google_event_id = remote.google_event_id;
     return link;
@@ -291,6 +313,11 @@ class Pull {
     const bool is_predecessor =
         stored && stored->was_sent() &&
         Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation;
+    if (is_predecessor && local && !relinking_) {
+      // Which of the two versions stays, Google tells only once the successor's changes of this run are in too.
+      turned_up_.push_back({item, remote, event_id});
+      return false;
+    }
     if (stored && !local) {  // deleted since the run began, or its deletion is still owed
       if (is_predecessor) {
         // The same event, which had moved and not gone: the deletion goes after it too.
@@ -301,13 +328,14 @@ class Pull {
       return false;
     }
     link.google_updated = json::text_member(item, "updated").value_or("");
+    link.google_digest = digest_of_google_item(item, run_.clock);
     if (is_predecessor && calendar_event_from_google_item(item, run_.clock)) {
       // It had moved, not gone, and turns up after its successor went out. The event goes back to it, the
       // successor goes, and of the two versions the one that reached Google last stays.
       TRY(run_.db.add_event_tombstone(stored->google_event_id, stored->calendar_id));
       run_.unsettled_deletions[stored->google_event_id] = {stored->calendar_id};
       run_.can_send_more = true;
-      if (!timestamp_newer(link.google_updated, stored->google_updated)) {
+      if (!edited_after(item, *stored)) {
         link.agreed_at.clear();
         link.recurrence.reset();
       }
@@ -343,6 +371,37 @@ class Pull {
     return true;
   }
 
+  // The original of a successor, met in this run. A cancelled successor is a deletion of the pair, which an edit that
+  // it did not see outlives: an unsent one here, or one of the original made after the successor.
+  Result<bool> relink(const TurnedUp& turned) {
+    const auto stored = TRY(find_link(run_.db, turned.event_id));
+    const auto local = TRY(run_.db.find_event(turned.event_id));
+    if (!stored || !local || !was_cancelled({stored->google_event_id, stored->calendar_id}) ||
+        stored->lacks_edit_of(*local) || !is_google_pushable_event(*local)) {
+      return update_event(turned.event_id, turned.item, turned.remote);
+    }
+    if (edited_after(turned.item, *stored)) return update_event(turned.event_id, turned.item, turned.remote);
+    // The event goes, and its deletion is owed to the original, which the link now stands for.
+    TRY(run_.db.delete_events_by_google_id(stored->google_event_id));
+    TRY(store_link(run_.db, link_to(turned.remote, *stored)));
+    run_.can_send_more = true;
+    ++run_.counts.deleted;
+    return false;
+  }
+
+  // A move changes `updated` and nothing else, so only an edit of the original counts against its successor.
+  bool edited_after(const json::Value& original, const EventLink& successor) const {
+    return timestamp_newer(json::text_member(original, "updated").value_or(""), successor.google_updated) &&
+           digest_of_google_item(original, run_.clock) != successor.predecessor_digest;
+  }
+
+  // In this run, or in an earlier one that waits for the calendars it may have moved to.
+  bool was_cancelled(const RemoteEvent& remote) const {
+    return run_.vanished.contains(remote) ||
+           std::ranges::any_of(waits_.cancellations,
+                               [&](const WaitingCancellation& waiting) { return waiting.cancelled == remote; });
+  }
+
   void remember_seen_after_deletion(const RemoteEvent& remote) {
     auto& seen = waits_.seen_after_deletion;
     if (std::ranges::find(seen, remote) == seen.end()) seen.push_back(remote);
@@ -373,7 +432,8 @@ class Pull {
         TRY(store_link(run_.db, {.event_id = event_id,
                                  .google_event_id = next_id,
                                  .predecessor_id = vanished.google_event_id,
-                                 .predecessor_calendar = vanished.calendar_id}));
+                                 .predecessor_calendar = vanished.calendar_id,
+                                 .predecessor_digest = link->google_digest}));
       }
     }
     if (any_to_remove) TRY(run_.db.delete_events_by_google_id(vanished.google_event_id));
@@ -383,6 +443,8 @@ class Pull {
 
   CalendarRun& run_;
   CalendarWaits waits_;
+  std::vector<TurnedUp> turned_up_;
+  bool relinking_ = false;
   // Ids of local events. More than one only when copies of an event have come by other ways as well.
   std::map<std::string, std::set<std::string>> events_by_root_;
   SyncTokens new_tokens_;
@@ -401,6 +463,7 @@ Result<void> pull_calendars(CalendarRun& run, const std::vector<std::string>& ca
     const auto token = tokens.find(calendar);
     TRY(pull.read_calendar(calendar, token == tokens.end() ? "" : token->second));
   }
+  pull.relink_turned_up();
   pull.follow_moved_deletions();
   pull.apply_cancellations();
   pull.keep_waits();

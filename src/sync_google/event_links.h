@@ -38,6 +38,9 @@ struct EventLink {
   // A deletion here is owed to it too.
   std::string predecessor_id;
   std::string predecessor_calendar;
+  // The digest_of_google_item of the version that Google has, and for a successor that of its predecessor.
+  std::string google_digest;
+  std::string predecessor_digest;
 
   bool was_sent() const { return !calendar_id.empty(); }
   // Not "newer than": the computer's clock may have been set back.

@@ -115,30 +115,38 @@ TEST_P(Moves, NothingIsLostAndNothingDoubled) {
   EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, Moves,
-                         testing::Values(
-                             // A deletion made here stays owed until the event has been deleted wherever it went.
-                             Sequence{"DeletedWhileTheDestinationFailsTwoRuns", true, "mdffrr", " |  | "},
-                             Sequence{"DeletedWhileTheDestinationFailsThreeRuns", true, "mdfffrr", " |  | "},
-                             Sequence{"DeletedWhileTheDestinationFailsFourRuns", true, "mdffffrr", " |  | "},
-                             Sequence{"DeletedAfterTheMoveWaitedTwoRuns", true, "mffdfrr", " |  | "},
-                             Sequence{"MovedIntoPrimaryEditedAndDeleted", false, "mfefdfrr", " |  | "},
-                             Sequence{"MovedIntoPrimaryEditedAndDeletedAtOnce", false, "mfedfrr", " |  | "},
-                             // An edit that went out as a successor: a deletion here reaches the original too.
-                             Sequence{"SuccessorDeletedWhileTheOriginalIsUnread", true, "emfffdfrr", " |  | "},
-                             Sequence{"SuccessorDeletedAsTheOriginalTurnsUp", true, "emfffdrr", " |  | "},
-                             Sequence{"SuccessorDeletedAfterTheOriginalTurnedUp", true, "emfffrdr", " |  | "},
-                             Sequence{"EditIntoFailingPrimaryThenDeleted", false, "emfffdfrr", " |  | "},
-                             // The phone edits the successor: the last edit wins, whatever the order of the calendars.
-                             Sequence{"PhoneEditsTheSuccessor", true, "emfffSrr", "Theirs |  | Theirs", true},
-                             Sequence{"TheOriginalTurnsUp", true, "emfffrr", "Ours |  | Ours", true},
-                             Sequence{"TheOriginalTurnsUpReadFirst", true, "emfffrr", "Ours |  | Ours", false},
-                             Sequence{"PhoneEditsTheOriginalAfterTheSuccessor", true,
-                                      "emfffo"
-                                      "rr",
-                                      "Theirs |  | Theirs", false},
-                             Sequence{"TheOriginalComesBackWithoutAnEdit", true, "mfffrr", "A |  | A"}),
-                         [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Moves,
+    testing::Values(
+        // A deletion made here stays owed until the event has been deleted wherever it went.
+        Sequence{"DeletedWhileTheDestinationFailsTwoRuns", true, "mdffrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationFailsThreeRuns", true, "mdfffrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationFailsFourRuns", true, "mdffffrr", " |  | "},
+        Sequence{"DeletedAfterTheMoveWaitedTwoRuns", true, "mffdfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryEditedAndDeleted", false, "mfefdfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryEditedAndDeletedAtOnce", false, "mfedfrr", " |  | "},
+        // An edit that went out as a successor: a deletion here reaches the original too.
+        Sequence{"SuccessorDeletedWhileTheOriginalIsUnread", true, "emfffdfrr", " |  | "},
+        Sequence{"SuccessorDeletedAsTheOriginalTurnsUp", true, "emfffdrr", " |  | "},
+        Sequence{"SuccessorDeletedAfterTheOriginalTurnedUp", true, "emfffrdr", " |  | "},
+        Sequence{"EditIntoFailingPrimaryThenDeleted", false, "emfffdfrr", " |  | "},
+        // The phone deletes the successor: the pair is deleted, unless an edit came after.
+        Sequence{"PhoneDeletesTheSuccessor", true, "emfffsrr", " |  | "},
+        Sequence{"PhoneDeletesTheSuccessorWhileTheOriginalIsUnread", true, "emfffsfrr", " |  | "},
+        // The phone edits the successor: the last edit wins, whatever the order of the calendars.
+        Sequence{"PhoneEditsTheSuccessor", true, "emfffSrr", "Theirs |  | Theirs", true},
+        Sequence{"PhoneEditsTheSuccessorOriginalReadFirst", true, "emfffSrr", "Theirs |  | Theirs", false},
+        Sequence{"TheOriginalTurnsUp", true, "emfffrr", "Ours |  | Ours", true},
+        Sequence{"TheOriginalTurnsUpReadFirst", true, "emfffrr", "Ours |  | Ours", false},
+        Sequence{"PhoneEditsTheOriginalAfterTheSuccessor", true,
+                 "emfffo"
+                 "rr",
+                 "Theirs |  | Theirs", false},
+        // A move is not an edit: the edit made last wins.
+        Sequence{"PhoneMovesTheOriginalBack", true, "emfffbrr", "Ours | Ours | "},
+        Sequence{"PhoneMovesTheOriginalBackOriginalReadFirst", true, "emfffbrr", "Ours | Ours | ", false},
+        Sequence{"TheOriginalComesBackWithoutAnEdit", true, "mfffrr", "A |  | A"}),
+    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace orvane
