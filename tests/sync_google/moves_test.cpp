@@ -40,9 +40,14 @@ class Moves : public testing::TestWithParam<Sequence> {
                   .sync_tasks = false,
                   .sync_drive_notes = false};
     google.held()->on_every_request = [this](const IncomingRequest& request) {
-      const bool fails =
-          failing && request.target.find("/calendars/" + percent_encode(failing->id) + "/events") != std::string::npos;
-      return fails ? Fate{403} : Fate();
+      if (!failing) return Fate();
+      // "primary" is an alias of the primary calendar.
+      for (const std::string& name : {percent_encode(failing->id), std::string(failing == &primary ? "primary" : "")}) {
+        if (!name.empty() && request.target.find("/calendars/" + name + "/events") != std::string::npos) {
+          return Fate{403};
+        }
+      }
+      return Fate();
     };
   }
 
@@ -125,11 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"DeletedAfterTheMoveWaitedTwoRuns", true, "mffdfrr", " |  | "},
         Sequence{"MovedIntoPrimaryEditedAndDeleted", false, "mfefdfrr", " |  | "},
         Sequence{"MovedIntoPrimaryEditedAndDeletedAtOnce", false, "mfedfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryWaitedEditedAndDeleted", false, "mffedfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryWaitedEditedSentAndDeleted", false, "mffefdfrr", " |  | "},
         // An edit that went out as a successor: a deletion here reaches the original too.
         Sequence{"SuccessorDeletedWhileTheOriginalIsUnread", true, "emfffdfrr", " |  | "},
         Sequence{"SuccessorDeletedAsTheOriginalTurnsUp", true, "emfffdrr", " |  | "},
         Sequence{"SuccessorDeletedAfterTheOriginalTurnedUp", true, "emfffrdr", " |  | "},
         Sequence{"EditIntoFailingPrimaryThenDeleted", false, "emfffdfrr", " |  | "},
+        Sequence{"EditIntoFailingPrimaryThenDeletedAsItIsRead", false, "emfffdrr", " |  | "},
         // The phone deletes the successor: the pair is deleted, unless an edit came after.
         Sequence{"PhoneDeletesTheSuccessor", true, "emfffsrr", " |  | "},
         Sequence{"PhoneDeletesTheSuccessorWhileTheOriginalIsUnread", true, "emfffsfrr", " |  | "},
