@@ -126,7 +126,12 @@ class Pull {
   void follow_moved_deletions() {
     for (const RemoteEvent& seen : std::exchange(waits_.seen_after_deletion, {})) {
       const auto deletion = run_.unsettled_deletions.find(seen.google_event_id);
-      if (deletion == run_.unsettled_deletions.end() || deletion->second.calendar_id == seen.calendar_id) continue;
+      if (deletion == run_.unsettled_deletions.end()) {
+        // A deletion made while this run went on is sent only by the next.
+        if (is_buried(seen.google_event_id)) remember_seen_after_deletion(seen);
+        continue;
+      }
+      if (deletion->second.calendar_id == seen.calendar_id) continue;
       if (!run_.db.transaction([&] { return follow_deleted(seen, deletion->second); })) {
         remember_seen_after_deletion(seen);
       }
@@ -290,6 +295,14 @@ class Pull {
     deletion = {remote.calendar_id};
     run_.can_send_more = true;
     return {};
+  }
+
+  // Should the tombstones not be read, it is taken to be.
+  bool is_buried(const std::string& google_event_id) const {
+    const auto tombstones = run_.db.list_event_tombstones();
+    return !tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
+      return tombstone.google_event_id == google_event_id;
+    });
   }
 
   bool was_read(const std::string& calendar) const {
