@@ -15,7 +15,7 @@ using testing::IsEmpty;
 //   s  the phone deletes the successor                          S  the phone renames the successor "Theirs"
 //   d  the computer deletes it
 //   f  a run in which every request for the events of the calendar it moved into answers 403
-//   r  a run without trouble
+//   r  a run without trouble                                    u  a run with that calendar left out of the selection
 // After the script both sides are written as "computer | primary | other calendar".
 struct Sequence {
   std::string name;
@@ -57,6 +57,13 @@ class Moves : public testing::TestWithParam<Sequence> {
     set_failing(nullptr);
   }
 
+  void sync_without(const stand_in::Calendar& calendar) {
+    const std::vector<std::string> selection = pc.options.selected_calendars;
+    std::erase(pc.options.selected_calendars, &calendar == &primary ? "primary" : calendar.id);
+    pc.sync();
+    pc.options.selected_calendars = selection;
+  }
+
   void set_failing(stand_in::Calendar* calendar) {
     const auto held = google.held();
     failing = calendar;
@@ -94,6 +101,7 @@ class Moves : public testing::TestWithParam<Sequence> {
       case 'S': return void(calendar_with(successor()).patch(successor(), {{"summary", "Theirs"}}));
       case 'f': return sync(true);
       case 'r': return sync(false);
+      case 'u': return sync_without(*destination);
     }
     ADD_FAILURE() << "no such step: " << letter;
   }
@@ -128,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"DeletedWhileTheDestinationFailsThreeRuns", true, "mdfffrr", " |  | "},
         Sequence{"DeletedWhileTheDestinationFailsFourRuns", true, "mdffffrr", " |  | "},
         Sequence{"DeletedAfterTheMoveWaitedTwoRuns", true, "mffdfrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationIsLeftOut", true, "mdfurr", " |  | "},
         Sequence{"MovedIntoPrimaryEditedAndDeleted", false, "mfefdfrr", " |  | "},
         Sequence{"MovedIntoPrimaryEditedAndDeletedAtOnce", false, "mfedfrr", " |  | "},
         Sequence{"MovedIntoPrimaryWaitedEditedAndDeleted", false, "mffedfrr", " |  | "},
