@@ -67,6 +67,13 @@ Result<void> write_waits(Database& db, const std::string& account_id, const Cale
   return db.kv_set(waits_key(account_id), json::to_text(waits));
 }
 
+// The original of a successor, met in this run.
+struct TurnedUp {
+  json::Value item;
+  RemoteEvent remote;
+  std::string event_id;
+};
+
 class Pull {
  public:
   Pull(CalendarRun& run, const std::vector<EventLink>& links, CalendarWaits waits)
@@ -75,6 +82,7 @@ class Pull {
   }
 
   Result<void> read_calendar(const std::string& calendar, std::string token) {
+    tried_.insert(calendar);
     PageTrail pages = run_.http.page_trail();
     bool started_over = false;
     while (true) {
@@ -107,11 +115,27 @@ class Pull {
     }
   }
 
+  void relink_turned_up() {
+    relinking_ = true;
+    for (const TurnedUp& turned : std::exchange(turned_up_, {})) {
+      bool saved = false;
+      const auto outcome = run_.db.transaction([&] { return relink(turned).map([&](bool any) { saved = any; }); });
+      run_.counts.pulled += outcome && saved;
+      if (!outcome) note_unsaved(turned.item, turned.remote, outcome.error());
+    }
+    relinking_ = false;
+  }
+
   // A deletion that Google now answers as gone from its calendar goes after the event where an earlier run saw it.
   void follow_moved_deletions() {
     for (const RemoteEvent& seen : std::exchange(waits_.seen_after_deletion, {})) {
       const auto deletion = run_.unsettled_deletions.find(seen.google_event_id);
-      if (deletion == run_.unsettled_deletions.end() || deletion->second.calendar_id == seen.calendar_id) continue;
+      if (deletion == run_.unsettled_deletions.end()) {
+        // A deletion made while this run went on is sent only by the next.
+        if (is_buried(seen.google_event_id)) remember_seen_after_deletion(seen);
+        continue;
+      }
+      if (deletion->second.calendar_id == seen.calendar_id) continue;
       if (!run_.db.transaction([&] { return follow_deleted(seen, deletion->second); })) {
         remember_seen_after_deletion(seen);
       }
@@ -122,9 +146,13 @@ class Pull {
     std::set<RemoteEvent> known;
     for (WaitingCancellation& earlier : std::exchange(waits_.cancellations, {})) {
       known.insert(earlier.cancelled);
-      std::erase_if(earlier.unread_calendars,
-                    [&](const std::string& calendar) { return !partly_read_.contains(calendar); });
-      if (!earlier.unread_calendars.empty() && ++earlier.failing_runs < most_failing_runs) {
+      // A deletion made here is owed until Google has deleted the event wherever it went, so only a calendar that
+      // was read settles it, however long that takes. The rule of the runs is for cancellations from Google.
+      const bool owed_here = deleted_here(earlier.cancelled);
+      std::erase_if(earlier.unread_calendars, [&](const std::string& calendar) {
+        return owed_here ? was_read(calendar) : !partly_read_.contains(calendar);
+      });
+      if (!earlier.unread_calendars.empty() && (owed_here || ++earlier.failing_runs < most_failing_runs)) {
         waits_.cancellations.push_back(std::move(earlier));
       } else {
         // Had it turned up in one of them, its event would be linked there by now, and stay.
@@ -203,11 +231,14 @@ class Pull {
     const auto outcome =
         run_.db.transaction([&] { return take_live(item, remote).map([&](bool any) { saved = any; }); });
     run_.counts.pulled += outcome && saved;
-    if (outcome) return;
+    if (!outcome) note_unsaved(item, remote, outcome.error());
+  }
+
+  // Its calendar is read again.
+  void note_unsaved(const json::Value& item, const RemoteEvent& remote, const std::string& error) {
     run_.warnings.push_back(fmt::format("Không thể lưu sự kiện '{}' tải từ Google: {}",
-                                        json::text_member(item, "summary").value_or(remote.google_event_id),
-                                        outcome.error()));
-    partly_read_.insert(calendar);
+                                        json::text_member(item, "summary").value_or(remote.google_event_id), error));
+    partly_read_.insert(remote.calendar_id);
   }
 
   // Whether an event was saved.
@@ -237,9 +268,15 @@ class Pull {
 
   EventLink link_to(const RemoteEvent& remote, EventLink link) const {
     link.account_id = run_.account_id;
-    link.google_event_id = remote.google_event_id;
     link.calendar_id = remote.calendar_id;
     link.created = true;
+    if (Lineage::of(remote.google_event_id).generation < Lineage::of(link.google_event_id).generation ||
+        remote.google_event_id == link.predecessor_id) {
+      link.predecessor_id.clear();
+      link.predecessor_calendar.clear();
+      link.predecessor_digest.clear();
+    }
+    link.google_event_id = remote.google_event_id;
     return link;
   }
 
@@ -266,6 +303,18 @@ class Pull {
     return {};
   }
 
+  // Should the tombstones not be read, it is taken to be.
+  bool is_buried(const std::string& google_event_id) const {
+    const auto tombstones = run_.db.list_event_tombstones();
+    return !tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
+      return tombstone.google_event_id == google_event_id;
+    });
+  }
+
+  bool was_read(const std::string& calendar) const {
+    return tried_.contains(calendar) && !partly_read_.contains(calendar);
+  }
+
   bool deleted_here(const RemoteEvent& vanished) const {
     const auto deletion = run_.unsettled_deletions.find(vanished.google_event_id);
     return deletion != run_.unsettled_deletions.end() && deletion->second.was_not_there &&
@@ -283,6 +332,11 @@ class Pull {
     const bool is_predecessor =
         stored && stored->was_sent() &&
         Lineage::of(remote.google_event_id).generation < Lineage::of(stored->google_event_id).generation;
+    if (is_predecessor && local && !relinking_) {
+      // Which of the two versions stays, Google tells only once the successor's changes of this run are in too.
+      turned_up_.push_back({item, remote, event_id});
+      return false;
+    }
     if (stored && !local) {  // deleted since the run began, or its deletion is still owed
       if (is_predecessor) {
         // The same event, which had moved and not gone: the deletion goes after it too.
@@ -293,13 +347,14 @@ class Pull {
       return false;
     }
     link.google_updated = json::text_member(item, "updated").value_or("");
+    link.google_digest = digest_of_google_item(item, run_.clock);
     if (is_predecessor && calendar_event_from_google_item(item, run_.clock)) {
       // It had moved, not gone, and turns up after its successor went out. The event goes back to it, the
       // successor goes, and of the two versions the one that reached Google last stays.
       TRY(run_.db.add_event_tombstone(stored->google_event_id, stored->calendar_id));
       run_.unsettled_deletions[stored->google_event_id] = {stored->calendar_id};
       run_.can_send_more = true;
-      if (!timestamp_newer(link.google_updated, stored->google_updated)) {
+      if (!edited_after(item, *stored)) {
         link.agreed_at.clear();
         link.recurrence.reset();
       }
@@ -335,6 +390,37 @@ class Pull {
     return true;
   }
 
+  // The original of a successor, met in this run. A cancelled successor is a deletion of the pair, which an edit that
+  // it did not see outlives: an unsent one here, or one of the original made after the successor.
+  Result<bool> relink(const TurnedUp& turned) {
+    const auto stored = TRY(find_link(run_.db, turned.event_id));
+    const auto local = TRY(run_.db.find_event(turned.event_id));
+    if (!stored || !local || !was_cancelled({stored->google_event_id, stored->calendar_id}) ||
+        stored->lacks_edit_of(*local) || !is_google_pushable_event(*local)) {
+      return update_event(turned.event_id, turned.item, turned.remote);
+    }
+    if (edited_after(turned.item, *stored)) return update_event(turned.event_id, turned.item, turned.remote);
+    // The event goes, and its deletion is owed to the original, which the link now stands for.
+    TRY(run_.db.delete_events_by_google_id(stored->google_event_id));
+    TRY(store_link(run_.db, link_to(turned.remote, *stored)));
+    run_.can_send_more = true;
+    ++run_.counts.deleted;
+    return false;
+  }
+
+  // A move changes `updated` and nothing else, so only an edit of the original counts against its successor.
+  bool edited_after(const json::Value& original, const EventLink& successor) const {
+    return timestamp_newer(json::text_member(original, "updated").value_or(""), successor.google_updated) &&
+           digest_of_google_item(original, run_.clock) != successor.predecessor_digest;
+  }
+
+  // In this run, or in an earlier one that waits for the calendars it may have moved to.
+  bool was_cancelled(const RemoteEvent& remote) const {
+    return run_.vanished.contains(remote) ||
+           std::ranges::any_of(waits_.cancellations,
+                               [&](const WaitingCancellation& waiting) { return waiting.cancelled == remote; });
+  }
+
   void remember_seen_after_deletion(const RemoteEvent& remote) {
     auto& seen = waits_.seen_after_deletion;
     if (std::ranges::find(seen, remote) == seen.end()) seen.push_back(remote);
@@ -362,7 +448,11 @@ class Pull {
       } else {
         // Google did not have this version, so it is only unlinked, and will be sent as a new event if it may be.
         const std::string next_id = Lineage::of(vanished.google_event_id).successor_id();
-        TRY(store_link(run_.db, {.event_id = event_id, .google_event_id = next_id}));
+        TRY(store_link(run_.db, {.event_id = event_id,
+                                 .google_event_id = next_id,
+                                 .predecessor_id = vanished.google_event_id,
+                                 .predecessor_calendar = vanished.calendar_id,
+                                 .predecessor_digest = link->google_digest}));
       }
     }
     if (any_to_remove) TRY(run_.db.delete_events_by_google_id(vanished.google_event_id));
@@ -372,11 +462,15 @@ class Pull {
 
   CalendarRun& run_;
   CalendarWaits waits_;
+  std::vector<TurnedUp> turned_up_;
+  bool relinking_ = false;
   // Ids of local events. More than one only when copies of an event have come by other ways as well.
   std::map<std::string, std::set<std::string>> events_by_root_;
   SyncTokens new_tokens_;
   // Calendars with changes that are unknown, and calendars with changes that are known but had to wait.
   std::set<std::string> partly_read_;
+  // Calendars of the selection, read or not.
+  std::set<std::string> tried_;
   std::set<std::string> to_read_again_;
 };
 
@@ -388,6 +482,7 @@ Result<void> pull_calendars(CalendarRun& run, const std::vector<std::string>& ca
     const auto token = tokens.find(calendar);
     TRY(pull.read_calendar(calendar, token == tokens.end() ? "" : token->second));
   }
+  pull.relink_turned_up();
   pull.follow_moved_deletions();
   pull.apply_cancellations();
   pull.keep_waits();

@@ -25,6 +25,7 @@ void note_accepted(CalendarRun& run, EventLink link, const CalendarEvent& sent, 
   link.agreed_at = sent.updated_at;
   link.recurrence = recurrence_key(sent, run.clock);
   if (auto updated = json::text_member(reply, "updated")) link.google_updated = std::move(*updated);
+  link.google_digest = digest_of_google_item(reply, run.clock);
   ignore(store_link(run.db, link));
   ++run.counts.pushed;
 }
@@ -112,7 +113,11 @@ Result<void> send_creation(CalendarRun& run, Creation creation) {
   }
   if (status == 404 || (is_first_try && status >= 400 && status < 500)) {
     // Google certainly does not have it, so the next try is free to go to another calendar or account.
-    ignore(store_link(run.db, {.event_id = link.event_id, .google_event_id = link.google_event_id}));
+    ignore(store_link(run.db, {.event_id = link.event_id,
+                               .google_event_id = link.google_event_id,
+                               .predecessor_id = link.predecessor_id,
+                               .predecessor_calendar = link.predecessor_calendar,
+                               .predecessor_digest = link.predecessor_digest}));
   }
   const FailureTexts texts{"Lỗi kết nối khi đẩy '" + event.title + "': {}",
                            "Không thể đẩy sự kiện mới '" + event.title + "' lên Google (HTTP {})."};

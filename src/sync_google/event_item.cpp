@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/text.h"
+#include "json/json.h"
 #include "json/value.h"
 #include "platform/crypto.h"
 #include "recurrence/meeting_link.h"
@@ -144,6 +145,11 @@ std::optional<CalendarEvent> updated_from_google_item(CalendarEvent local, const
   local.rrule = theirs->rrule;
   local.updated_at = theirs->updated_at;
   return local;
+}
+
+std::string digest_of_google_item(const json::Value& item, const Clock& clock) {
+  const auto event = calendar_event_from_google_item(item, clock);
+  return event ? sha256_hex(json::to_text(google_event_body_from_event(*event, clock))) : "";
 }
 
 }  // namespace orvane

@@ -24,6 +24,9 @@ std::string local_id_for(std::string_view google_event_id);
 // A new event, not yet linked. Nothing when the item has no start.
 std::optional<CalendarEvent> calendar_event_from_google_item(const json::Value& item, const Clock& clock);
 
+// The same for every item that carries the same event, whatever its `updated`. A move changes only that.
+std::string digest_of_google_item(const json::Value& item, const Clock& clock);
+
 // `local` with the recurrence of `theirs`, and nothing else of it.
 CalendarEvent with_rule_of(CalendarEvent local, const CalendarEvent& theirs);
 

@@ -25,7 +25,11 @@ inline constexpr auto json::form<EventLink> = json::record("EventLink",
     json::field<&EventLink::agreed_at>("agreed_at"),
     json::field<&EventLink::recurrence>("recurrence"),
     json::field<&EventLink::conference>("conference"),
-    json::field<&EventLink::google_updated>("google_updated").or_default());
+    json::field<&EventLink::google_updated>("google_updated").or_default(),
+    json::field<&EventLink::predecessor_id>("predecessor_id").or_default(),
+    json::field<&EventLink::predecessor_calendar>("predecessor_calendar").or_default(),
+    json::field<&EventLink::google_digest>("google_digest").or_default(),
+    json::field<&EventLink::predecessor_digest>("predecessor_digest").or_default());
 // clang-format on
 
 namespace {
@@ -113,6 +117,11 @@ Result<void> reconcile_links(Database& db, const Clock& clock, const std::string
       buried_in[google_event_id] = calendar_id;
     }
     for (const auto& [event_id, link] : unclaimed) {
+      if (!link.predecessor_id.empty() && !edited.contains(link.google_event_id) &&
+          !buried_in.contains(link.predecessor_id)) {
+        TRY(db.add_event_tombstone(link.predecessor_id, link.predecessor_calendar));
+        buried_in[link.predecessor_id] = link.predecessor_calendar;
+      }
       if (!link.was_sent() || edited.contains(link.google_event_id)) {
         TRY(forget_link(db, event_id));
       } else if (buried_in[link.google_event_id] != link.calendar_id) {

@@ -34,6 +34,13 @@ struct EventLink {
   std::string google_updated;
   // The conference_link of the last pull.
   std::string conference;
+  // For a successor: the event it stands in for, which may yet turn up where it moved, and where it was last seen.
+  // A deletion here is owed to it too.
+  std::string predecessor_id;
+  std::string predecessor_calendar;
+  // The digest_of_google_item of the version that Google has, and for a successor that of its predecessor.
+  std::string google_digest;
+  std::string predecessor_digest;
 
   bool was_sent() const { return !calendar_id.empty(); }
   // Not "newer than": the computer's clock may have been set back.

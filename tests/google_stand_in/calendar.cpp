@@ -106,7 +106,9 @@ ServerReply Calendar::remove(const std::string& event_id) {
 
 void Calendar::move(const std::string& event_id, Calendar& destination) {
   const std::lock_guard held(*lock_);
-  destination.put(find(event_id)->second);
+  json::Value item = find(event_id)->second;
+  item["updated"] = stamp(*clock_);
+  destination.put(std::move(item));
   remove(event_id);
 }
 

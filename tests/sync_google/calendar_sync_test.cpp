@@ -357,6 +357,23 @@ TEST_F(CalendarSync, ADeletionFollowsItsEventWhereItMovedAndCountsOnce) {
   }
 }
 
+// The user deletes an event while a run goes on, after the phone moved it: the run meets it where it went, and the
+// next one sends the deletion there.
+TEST_F(CalendarSync, ADeletionMadeDuringARunFollowsItsEventWhereItMoved) {
+  pc.options.selected_calendars = {"primary", work.id};
+  for (const char* during : {"PATCH", "GET /calendar/v3/calendars/primary"}) {
+    SCOPED_TRACE(during);
+    const std::string id = synced(solar_event("a", "A"));
+    pc.rename("a", "Edited");
+    primary.move(id, work);
+    google.on_next(during, meanwhile([&] { must(pc.db->delete_event("a")); }));
+    for (int run = 0; run < 3; ++run) pc.sync();
+    EXPECT_THAT(work.events(), IsEmpty());
+    EXPECT_THAT(pc.titles(), IsEmpty());
+    EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+  }
+}
+
 // An unsent edit outlives the move of its event into a calendar that fails three runs, or that is selected only
 // later, so it goes out as a new event. The event, when it turns up again, is the one kept, with the version that
 // reached Google last: ours unless the phone edited it after that.

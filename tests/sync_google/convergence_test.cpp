@@ -23,8 +23,10 @@ const std::string deleted = "(deleted)";
 class Convergence : public SyncTest, public testing::WithParamInterface<unsigned> {
  protected:
   Convergence() {
-    for (Computer* computer : computers)
-      computer->options = {.selected_calendars = {"primary", "work"}, .sync_tasks = false};
+    // Google lists the calendars in the order in which they were ticked.
+    const std::vector<std::string> selection =
+        roll(2) ? std::vector<std::string>{"primary", "work"} : std::vector<std::string>{"work", "primary"};
+    for (Computer* computer : computers) computer->options = {.selected_calendars = selection, .sync_tasks = false};
     google.held()->an.page_size = 8;
   }
 
@@ -112,7 +114,25 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     note_solar_change(&google, item["summary"], title);
   }
 
+  // A calendar whose events answer 403 for some runs in a row.
+  void begin_outage() {
+    const auto held = google.held();
+    failing_runs[roll(2) ? "work" : "primary"] = static_cast<int>(roll(4)) + 1;
+  }
+
+  Result<GoogleSyncResult> run(Computer& computer) {
+    auto result = computer.try_sync();
+    const auto held = google.held();
+    for (auto& [calendar, runs] : failing_runs) runs = std::max(runs - 1, 0);
+    return result;
+  }
+
   Fate make_trouble(const IncomingRequest& request) {
+    for (const auto& [calendar, runs] : failing_runs) {
+      if (runs > 0 && request.target.find("/calendars/" + calendar + "/events") != std::string::npos) {
+        return {.status = 403};
+      }
+    }
     if (roll(8) == 0) use(*computers[roll(2)]);
     const unsigned trouble = roll(40);
     if (trouble < 3) return {.status = std::array{403, 429, 503}[trouble]};
@@ -156,6 +176,7 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   std::map<std::string, const void*> authors;
   std::map<std::string, const void*> unanswered;
   std::map<std::string, std::string> versions;
+  std::map<std::string, int> failing_runs;
   // Notes and lunar events: the last change wins.
   Titles drive_outcomes;
 };
@@ -166,8 +187,8 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
     const unsigned action = roll(20);
     if (action < 8) use(*computers[roll(2)]);
     if (action >= 8 && action < 11) use_phone();
-    if (action == 11) work.expire_sync_tokens();
-    if (action > 11) ignore(computers[roll(2)]->try_sync());
+    if (action == 11) roll(2) ? work.expire_sync_tokens() : begin_outage();
+    if (action > 11) ignore(run(*computers[roll(2)]));
   }
   // Taking the lock here also orders all that the hook did before what follows.
   google.held()->on_every_request = nullptr;

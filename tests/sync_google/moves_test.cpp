@@ -1,0 +1,169 @@
+#include "base/text.h"
+#include "base/url.h"
+#include "sync_google/computer.h"
+#include "sync_google/event_item.h"
+
+namespace orvane {
+namespace {
+
+using testing::IsEmpty;
+
+// The phone moves an event between the two selected calendars while the one it went into cannot be read, and the
+// computer and the phone keep working on it. Each step of `script` is one letter:
+//   m  the phone moves the original into the other calendar     b  and back
+//   o  the phone renames the original "Theirs"                  e  the computer renames it "Ours"
+//   s  the phone deletes the successor                          S  the phone renames the successor "Theirs"
+//   d  the computer deletes it
+//   f  a run in which every request for the events of the calendar it moved into answers 403
+//   r  a run without trouble                                    u  a run with that calendar left out of the selection
+// After the script both sides are written as "computer | primary | other calendar".
+struct Sequence {
+  std::string name;
+  bool starts_in_primary = true;
+  std::string script;
+  std::string outcome;
+  // The order of the selection.
+  bool primary_first = true;
+};
+
+void PrintTo(const Sequence& sequence, std::ostream* out) {
+  *out << sequence.name;
+}
+
+class Moves : public testing::TestWithParam<Sequence> {
+ protected:
+  Moves() {
+    const bool primary_first = GetParam().primary_first;
+    pc.options = {.selected_calendars = primary_first ? std::vector<std::string>{"primary", work.id}
+                                                      : std::vector<std::string>{work.id, "primary"},
+                  .sync_lunar_calendar = false,
+                  .sync_tasks = false,
+                  .sync_drive_notes = false};
+    google.held()->on_every_request = [this](const IncomingRequest& request) {
+      if (!failing) return Fate();
+      // "primary" is an alias of the primary calendar.
+      for (const std::string& name : {percent_encode(failing->id), std::string(failing == &primary ? "primary" : "")}) {
+        if (!name.empty() && request.target.find("/calendars/" + name + "/events") != std::string::npos) {
+          return Fate{403};
+        }
+      }
+      return Fate();
+    };
+  }
+
+  void sync(bool fails) {
+    set_failing(fails ? destination : nullptr);
+    pc.sync();
+    set_failing(nullptr);
+  }
+
+  void sync_without(const stand_in::Calendar& calendar) {
+    const std::vector<std::string> selection = pc.options.selected_calendars;
+    std::erase(pc.options.selected_calendars, &calendar == &primary ? "primary" : calendar.id);
+    pc.sync();
+    pc.options.selected_calendars = selection;
+  }
+
+  void set_failing(stand_in::Calendar* calendar) {
+    const auto held = google.held();
+    failing = calendar;
+  }
+
+  std::string successor() {
+    for (stand_in::Calendar* calendar : {&primary, &work}) {
+      for (const json::Value& item : calendar->events()) {
+        if (item["id"] != original) return item["id"];
+      }
+    }
+    ADD_FAILURE() << "no successor";
+    return "";
+  }
+
+  stand_in::Calendar& calendar_with(const std::string& id) {
+    for (stand_in::Calendar* calendar : {&primary, &work}) {
+      for (const json::Value& item : calendar->events()) {
+        if (item["id"] == id) return *calendar;
+      }
+    }
+    ADD_FAILURE() << "not at Google: " << id;
+    return primary;
+  }
+
+  void step(char letter) {
+    clock.advance_seconds(1);
+    switch (letter) {
+      case 'm': return source->move(original, *destination);
+      case 'b': return destination->move(original, *source);
+      case 'o': return void(calendar_with(original).patch(original, {{"summary", "Theirs"}}));
+      case 'e': return pc.rename(event_id, "Ours");
+      case 'd': return must(pc.db->delete_event(event_id));
+      case 's': return void(calendar_with(successor()).remove(successor()));
+      case 'S': return void(calendar_with(successor()).patch(successor(), {{"summary", "Theirs"}}));
+      case 'f': return sync(true);
+      case 'r': return sync(false);
+      case 'u': return sync_without(*destination);
+    }
+    ADD_FAILURE() << "no such step: " << letter;
+  }
+
+  FakeClock clock;
+  stand_in::Google google{clock};
+  Computer pc{google, clock};
+  stand_in::Calendar& primary = google.held()->an.primary();
+  stand_in::Calendar& work = google.held()->an.add_calendar("shared@x", "Shared");
+  stand_in::Calendar* source = GetParam().starts_in_primary ? &primary : &work;
+  stand_in::Calendar* destination = GetParam().starts_in_primary ? &work : &primary;
+  stand_in::Calendar* failing = nullptr;
+  std::string original = "phone1";
+  std::string event_id = local_id_for(original);
+};
+
+TEST_P(Moves, NothingIsLostAndNothingDoubled) {
+  source->insert(google_item(original, "A"));
+  sync(false);
+  for (const char letter : GetParam().script) step(letter);
+  const std::string sides =
+      fmt::format("{} | {} | {}", join(pc.titles(), ","), join(summaries(primary), ","), join(summaries(work), ","));
+  EXPECT_EQ(sides, GetParam().outcome);
+  EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Moves,
+    testing::Values(
+        // A deletion made here stays owed until the event has been deleted wherever it went.
+        Sequence{"DeletedWhileTheDestinationFailsTwoRuns", true, "mdffrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationFailsThreeRuns", true, "mdfffrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationFailsFourRuns", true, "mdffffrr", " |  | "},
+        Sequence{"DeletedAfterTheMoveWaitedTwoRuns", true, "mffdfrr", " |  | "},
+        Sequence{"DeletedWhileTheDestinationIsLeftOut", true, "mdfurr", " |  | "},
+        Sequence{"MovedIntoPrimaryEditedAndDeleted", false, "mfefdfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryEditedAndDeletedAtOnce", false, "mfedfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryWaitedEditedAndDeleted", false, "mffedfrr", " |  | "},
+        Sequence{"MovedIntoPrimaryWaitedEditedSentAndDeleted", false, "mffefdfrr", " |  | "},
+        // An edit that went out as a successor: a deletion here reaches the original too.
+        Sequence{"SuccessorDeletedWhileTheOriginalIsUnread", true, "emfffdfrr", " |  | "},
+        Sequence{"SuccessorDeletedAsTheOriginalTurnsUp", true, "emfffdrr", " |  | "},
+        Sequence{"SuccessorDeletedAfterTheOriginalTurnedUp", true, "emfffrdr", " |  | "},
+        Sequence{"EditIntoFailingPrimaryThenDeleted", false, "emfffdfrr", " |  | "},
+        Sequence{"EditIntoFailingPrimaryThenDeletedAsItIsRead", false, "emfffdrr", " |  | "},
+        // The phone deletes the successor: the pair is deleted, unless an edit came after.
+        Sequence{"PhoneDeletesTheSuccessor", true, "emfffsrr", " |  | "},
+        Sequence{"PhoneDeletesTheSuccessorWhileTheOriginalIsUnread", true, "emfffsfrr", " |  | "},
+        // The phone edits the successor: the last edit wins, whatever the order of the calendars.
+        Sequence{"PhoneEditsTheSuccessor", true, "emfffSrr", "Theirs |  | Theirs", true},
+        Sequence{"PhoneEditsTheSuccessorOriginalReadFirst", true, "emfffSrr", "Theirs |  | Theirs", false},
+        Sequence{"TheOriginalTurnsUp", true, "emfffrr", "Ours |  | Ours", true},
+        Sequence{"TheOriginalTurnsUpReadFirst", true, "emfffrr", "Ours |  | Ours", false},
+        Sequence{"PhoneEditsTheOriginalAfterTheSuccessor", true,
+                 "emfffo"
+                 "rr",
+                 "Theirs |  | Theirs", false},
+        // A move is not an edit: the edit made last wins.
+        Sequence{"PhoneMovesTheOriginalBack", true, "emfffbrr", "Ours | Ours | "},
+        Sequence{"PhoneMovesTheOriginalBackOriginalReadFirst", true, "emfffbrr", "Ours | Ours | ", false},
+        Sequence{"TheOriginalComesBackWithoutAnEdit", true, "mfffrr", "A |  | A"}),
+    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvane
