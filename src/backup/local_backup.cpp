@@ -22,7 +22,7 @@ constexpr std::string_view last_time_key = "last_auto_backup_at";
 // Snapshots are first written under a name of this form, which no other program uses.
 constexpr std::string_view temporary_prefix = ".tmp_";
 constexpr std::string_view temporary_extension = ".db";
-constexpr std::size_t temporary_hex_digits = 16;
+constexpr std::size_t temporary_random_bytes = 8;
 
 std::string stored_text(Database& db, std::string_view key) {
   return db.kv_get(key).value_or(std::nullopt).value_or("");
@@ -31,10 +31,6 @@ std::string stored_text(Database& db, std::string_view key) {
 Result<void> finishing(const Result<void>& step) {
   if (!step) return fail("Không thể hoàn tất tệp sao lưu: {}", step.error());
   return {};
-}
-
-bool is_lower_hex(std::string_view text) {
-  return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // The temporary snapshot that a file of the folder belongs to: ".tmp_", the stem of a snapshot's name, "_" and 16 hex
@@ -53,9 +49,7 @@ std::optional<std::string> unfinished_snapshot_of(const std::string& name) {
   rest.remove_suffix(temporary_extension.size());
   if (!is_auto_backup_stem(rest.substr(0, auto_backup_stem_size))) return std::nullopt;
   const std::string_view hex = rest.substr(auto_backup_stem_size);
-  const bool own_hex =
-      hex.empty() || (hex.size() == temporary_hex_digits + 1 && hex[0] == '_' && is_lower_hex(hex.substr(1)));
-  if (!own_hex) return std::nullopt;
+  if (!hex.empty() && !(hex.starts_with('_') && is_hex_of(hex.substr(1), temporary_random_bytes))) return std::nullopt;
   return std::string(first);
 }
 
@@ -86,10 +80,9 @@ void remove_abandoned_files(Database& db, const Path& backup_folder) {
 
 Result<void> write_verified_snapshot(Database& db, const Path& snapshot) {
   // Its own name, as two programs may back up into one folder in the same second.
-  const Path temporary =
-      snapshot.parent_path() /
-      path_from_text(fmt::format("{}{}_{}{}", temporary_prefix, path_text(snapshot.stem()),
-                                 to_hex(random_bytes(temporary_hex_digits / 2)), temporary_extension));
+  const Path temporary = snapshot.parent_path() /
+                         path_from_text(fmt::format("{}{}_{}{}", temporary_prefix, path_text(snapshot.stem()),
+                                                    to_hex(random_bytes(temporary_random_bytes)), temporary_extension));
   const UnfinishedWrite writing(temporary);
   const auto outcome = [&]() -> Result<void> {
     TRY(db.write_snapshot(temporary));

@@ -26,11 +26,7 @@ Result<File> open_file(const Path& path, std::string_view mode) {
 
 constexpr std::string_view temporary_prefix = ".orvane-";
 constexpr std::string_view temporary_suffix = ".tmp";
-constexpr std::size_t temporary_hex_digits = 16;
-
-bool is_lower_hex(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
+constexpr std::size_t temporary_random_bytes = 8;
 
 // Only the form that replace_atomically gives, so that a user's own files of similar names stay.
 std::optional<std::string> temporary_of(const std::string& name) {
@@ -39,7 +35,7 @@ std::optional<std::string> temporary_of(const std::string& name) {
   if (!first.starts_with(temporary_prefix) || !first.ends_with(temporary_suffix)) return std::nullopt;
   const std::string_view hex =
       first.substr(temporary_prefix.size(), first.size() - temporary_prefix.size() - temporary_suffix.size());
-  if (hex.size() != temporary_hex_digits || !is_lower_hex(hex)) return std::nullopt;
+  if (!is_hex_of(hex, temporary_random_bytes)) return std::nullopt;
   return std::string(first);
 }
 
@@ -49,7 +45,7 @@ Result<void> replace_atomically(const Path& target, Fill fill) {
   // Two threads, or two programs that share a folder, may write one target at once.
   const Path temporary =
       target.parent_path() /
-      fmt::format("{}{}{}", temporary_prefix, to_hex(random_bytes(temporary_hex_digits / 2)), temporary_suffix);
+      fmt::format("{}{}{}", temporary_prefix, to_hex(random_bytes(temporary_random_bytes)), temporary_suffix);
   const UnfinishedWrite writing(temporary);
   const auto outcome = [&]() -> Result<void> {
     auto file = TRY(OutputFile::create(temporary));

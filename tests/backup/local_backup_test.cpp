@@ -127,7 +127,7 @@ TEST_F(LocalBackup, ClearsAwayOnlyUnfinishedSnapshotsThatNoProgramStillWrites) {
   const std::vector<std::string> users = {".tmp_Orvane_Auto_x",
                                           ".tmp_Orvane_Auto_mine.txt",
                                           ".tmp_Orvane_Auto_20250101_000000_0a.db",
-                                          ".tmp_Orvane_Auto_20250101_000000_0123456789ABCDEF.db",
+                                          ".tmp_Orvane_Auto_20250101_000000_ABCDEF0123456789.db",
                                           ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db.bak",
                                           ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db.lock-journal",
                                           ".tmp_Orvane_Auto_2025010_000000_0123456789abcdef.db",

@@ -54,7 +54,7 @@ TEST_F(Temporaries, ALaterWriteIntoTheFolderClearsAwayWhatKilledWritesLeft) {
   const std::vector<std::string> users = {".orvane-xyz.tmp",
                                           ".orvane-0123456789abcde.tmp",
                                           ".orvane-0123456789abcdef0.tmp",
-                                          ".orvane-0123456789ABCDEF.tmp",
+                                          ".orvane-ABCDEF0123456789.tmp",
                                           temporary(hex_a) + ".bak",
                                           temporary(hex_a) + "-journal",
                                           "orvane-" + std::string(hex_a) + ".tmp",

@@ -66,6 +66,7 @@ TEST(KilledWrites, TheNextBackupClearsAwayWhatABackupKilledAtAnyOfItsFilesLeft) 
   const std::vector<std::pair<const char*, NameTest>> moments = {
       {"the snapshot's lock", named(".tmp_Orvane_Auto_", ".lock")},
       {"the snapshot", named(".tmp_Orvane_Auto_", ".db")},
+      {"SQLite's journal of the snapshot", named(".tmp_Orvane_Auto_", ".db-journal")},
       {"a readable copy's lock", named(".orvane-", ".tmp.lock")},
       {"a readable copy", named(".orvane-", ".tmp")},
   };
@@ -96,7 +97,7 @@ TEST(KilledWrites, TheNextBackupClearsAwayWhatABackupKilledAtAnyOfItsFilesLeft) 
   }
 }
 
-TEST(KilledWrites, TheNextStartClearsAwayWhatAKilledCopyOfAnAttachmentLeft) {
+TEST(KilledWrites, TheDailyCheckClearsAwayWhatAKilledCopyOfAnAttachmentLeft) {
   TempDir disk;
   const Path data_dir = disk / "dữ liệu";
   const Path attachments = data_dir / "attachments";
