@@ -34,9 +34,15 @@ UnfinishedWrite::~UnfinishedWrite() {
 }
 
 void remove_unfinished_writes(const Path& folder, const FirstFileOf& first_file_of) {
+  // Without list_folder's sorting, as it runs before every write into a folder that may hold thousands of files.
   std::map<std::string, std::vector<Path>> writes;
-  for (const Path& file : list_folder(folder)) {
-    if (const auto first = first_file_of(path_text(file.filename())); first && !is_folder(file)) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const Path& file = entry->path();
+    const Path name = file.filename();
+    // The temporaries of this program are all hidden files: most names are passed over before they are converted.
+    if (!name.native().starts_with('.')) continue;
+    if (const auto first = first_file_of(path_text(name)); first && !is_folder(file)) {
       writes[*first].push_back(file);
     }
   }

@@ -31,7 +31,7 @@ class UnfinishedWrite {
 Path lock_file_of(const Path& first_file);
 
 // The name of the first file of the write that a file of the folder belongs to, its lock included; nothing for
-// a name that is not of that form.
+// a name that is not of that form. Only names that begin with a dot are asked about.
 using FirstFileOf = std::function<std::optional<std::string>(const std::string& name)>;
 
 // Removes what killed writes left in the folder. A write stays while its lock is held, and while any of its files
