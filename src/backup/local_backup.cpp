@@ -1,8 +1,6 @@
 #include "backup/local_backup.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 #include "backup/full_backup.h"
 #include "base/stop_signal.h"
@@ -10,9 +8,9 @@
 #include "db/snapshots.h"
 #include "importer/ics_export.h"
 #include "platform/crypto.h"
-#include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
+#include "platform/unfinished_writes.h"
 #include "settings/settings.h"
 
 namespace orvane {
@@ -21,21 +19,13 @@ namespace {
 constexpr std::size_t snapshots_kept = 7;
 constexpr std::string_view last_date_key = "last_auto_backup_date";
 constexpr std::string_view last_time_key = "last_auto_backup_at";
-// The start of the names of snapshots still being written, which no other program uses.
-constexpr std::string_view temporary_prefix = ".tmp_Orvane_Auto_";
-// Beside each temporary snapshot: held by its writer, and so free once that is gone. Also what SQLite leaves there.
-constexpr std::string_view lock_suffix = ".lock";
-constexpr std::array companion_suffixes{lock_suffix, std::string_view("-journal")};
-// A lock does not travel through a synced folder from the computer that writes there. A writer keeps changing its
-// file until it renames it, moments later, so files changed this lately are spared all the same.
-constexpr std::chrono::minutes lately{10};
+// Snapshots are first written under a name of this form, which no other program uses.
+constexpr std::string_view temporary_prefix = ".tmp_";
+constexpr std::string_view temporary_extension = ".db";
+constexpr std::size_t temporary_random_bytes = 8;
 
 std::string stored_text(Database& db, std::string_view key) {
   return db.kv_get(key).value_or(std::nullopt).value_or("");
-}
-
-Path with_suffix(Path path, std::string_view suffix) {
-  return path += path_from_text(suffix);
 }
 
 Result<void> finishing(const Result<void>& step) {
@@ -43,52 +33,57 @@ Result<void> finishing(const Result<void>& step) {
   return {};
 }
 
-// The temporary snapshot that a file of the folder belongs to, by name.
-std::optional<std::string> unfinished_snapshot_of(const Path& file) {
-  std::string name = path_text(file.filename());
-  if (!name.starts_with(temporary_prefix)) return std::nullopt;
-  for (const std::string_view suffix : companion_suffixes) {
-    if (name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+// The temporary snapshot that a file of the folder belongs to: ".tmp_", the stem of a snapshot's name, "_" and 16 hex
+// digits (versions that took no lock had none), ".db"; beside it SQLite's journal and the lock. Only this form, so
+// that a user's own files that begin alike stay.
+std::optional<std::string> unfinished_snapshot_of(const std::string& name) {
+  std::string_view first = name;
+  for (const std::string_view suffix : {std::string_view("-journal"), lock_file_suffix}) {
+    if (first.ends_with(suffix)) {
+      first.remove_suffix(suffix.size());
+      break;
+    }
   }
-  return name;
+  if (!first.starts_with(temporary_prefix) || !first.ends_with(temporary_extension)) return std::nullopt;
+  std::string_view rest = first.substr(temporary_prefix.size());
+  rest.remove_suffix(temporary_extension.size());
+  if (!is_auto_backup_stem(rest.substr(0, auto_backup_stem_size))) return std::nullopt;
+  const std::string_view hex = rest.substr(auto_backup_stem_size);
+  if (!hex.empty() && !(hex.starts_with('_') && is_hex_of(hex.substr(1), temporary_random_bytes))) return std::nullopt;
+  return std::string(first);
 }
 
 // A backup that was killed midway leaves its temporary file, and SQLite's journal beside it, as large as the database.
 // Another program that backs up into the same folder may be writing one at this moment: in doubt, it stays.
 void remove_unfinished_snapshots(const Path& folder) {
-  std::map<std::string, std::vector<Path>> unfinished;
-  for (const Path& file : list_folder(folder)) {
-    if (const auto snapshot = unfinished_snapshot_of(file)) unfinished[*snapshot].push_back(file);
+  remove_unfinished_writes(folder, unfinished_snapshot_of);
+}
+
+// How deep the data folder's own folders go, as live_wallpapers/thumbs.
+constexpr int data_folder_depth = 3;
+
+void remove_abandoned_temporaries_below(const Path& folder, int depth) {
+  remove_abandoned_temporaries(folder);
+  if (depth == 0) return;
+  for (const Path& inner : list_folder(folder)) {
+    if (is_folder(inner) && !is_link(inner)) remove_abandoned_temporaries_below(inner, depth - 1);
   }
-  for (const auto& [snapshot, files] : unfinished) {
-    const Path lock_file = with_suffix(folder / path_from_text(snapshot), lock_suffix);
-    std::optional<FileLock> writer_gone;
-    if (path_exists(lock_file)) {
-      auto taken = FileLock::take_existing(lock_file);
-      if (!taken) continue;
-      writer_gone.emplace(std::move(*taken));
-    }
-    const bool changed_lately = std::ranges::any_of(files, [](const Path& file) {
-      return time_since_modified(file).value_or(std::chrono::seconds::zero()) < lately;
-    });
-    if (changed_lately) continue;
-    for (const Path& file : files) {
-      if (file != lock_file) ignore(remove_file(file));
-    }
-    writer_gone.reset();
-    ignore(remove_file(lock_file));
-  }
+}
+
+// What killed writes of this program left, each as large as what it wrote, as a database or an attachment: in the
+// backup folder, and in the data folder and those inside it, where nothing else might ever write again.
+void remove_abandoned_files(Database& db, const Path& backup_folder) {
+  remove_unfinished_snapshots(backup_folder);
+  remove_abandoned_temporaries(backup_folder);
+  remove_abandoned_temporaries_below(db.data_dir(), data_folder_depth);
 }
 
 Result<void> write_verified_snapshot(Database& db, const Path& snapshot) {
   // Its own name, as two programs may back up into one folder in the same second.
-  const Path temporary =
-      snapshot.parent_path() /
-      path_from_text(fmt::format(".tmp_{}_{}.db", path_text(snapshot.stem()), to_hex(random_bytes(8))));
-  const Path lock_file = with_suffix(temporary, lock_suffix);
-  // Without it, others still spare the file while it changes.
-  std::optional<FileLock> writing;
-  if (auto created = FileLock::create(lock_file)) writing.emplace(std::move(*created));
+  const Path temporary = snapshot.parent_path() /
+                         path_from_text(fmt::format("{}{}_{}{}", temporary_prefix, path_text(snapshot.stem()),
+                                                    to_hex(random_bytes(temporary_random_bytes)), temporary_extension));
+  const UnfinishedWrite writing(temporary);
   const auto outcome = [&]() -> Result<void> {
     TRY(db.write_snapshot(temporary));
     TRY(check_new_snapshot(temporary));
@@ -97,10 +92,6 @@ Result<void> write_verified_snapshot(Database& db, const Path& snapshot) {
     return finishing(moved);
   }();
   if (!outcome) ignore(remove_file(temporary));
-  if (writing) {
-    writing.reset();
-    ignore(remove_file(lock_file));
-  }
   return outcome;
 }
 
@@ -127,7 +118,7 @@ Result<void> back_up(Database& db, const Clock& clock) {
   if (const auto made = create_folders(folder); !made) {
     return fail("Không thể tạo thư mục sao lưu {}: {}", path_text(folder), made.error());
   }
-  remove_unfinished_snapshots(folder);
+  remove_abandoned_files(db, folder);
   const LocalTime now = clock.local_now();
   const Path snapshot = folder / auto_backup_file_name(now);
   TRY(write_verified_snapshot(db, snapshot));
@@ -173,10 +164,16 @@ Result<void> run_local_backup(Database& db, const Clock& clock) {
 }
 
 void auto_backup_tick(Database& db, const Clock& clock) {
-  if (json::bool_member(load_settings(db), "auto_backup_enabled") == false) return;
-  const bool done_today = stored_text(db, last_date_key) == clock.today().text() &&
-                          !list_auto_backup_snapshots(local_backup_folder(db)).empty();
-  if (!done_today) ignore(run_local_backup(db, clock));
+  const Path folder = local_backup_folder(db);
+  const bool enabled = json::bool_member(load_settings(db), "auto_backup_enabled") != false;
+  const bool done_today =
+      stored_text(db, last_date_key) == clock.today().text() && !list_auto_backup_snapshots(folder).empty();
+  // A backup does it on its way.
+  if (!enabled || done_today) {
+    remove_abandoned_files(db, folder);
+    return;
+  }
+  ignore(run_local_backup(db, clock));
 }
 
 void auto_backup_thread(Database& db, const Clock& clock, const StopSignal& quitting) {

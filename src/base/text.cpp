@@ -100,4 +100,8 @@ std::string to_hex(std::string_view bytes) {
   return hex;
 }
 
+bool is_hex_of(std::string_view text, std::size_t bytes) {
+  return text.size() == 2 * bytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace orvane

@@ -36,6 +36,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 // Two lower-case digits per byte.
 std::string to_hex(std::string_view bytes);
+// Whether the text is what to_hex gives for that many bytes.
+bool is_hex_of(std::string_view text, std::size_t bytes);
 
 // The whole text as a decimal number with an optional sign; nothing when it is anything else or does not fit.
 template <typename Number>

@@ -45,6 +45,15 @@ std::string auto_backup_file_name(const LocalTime& time) {
   return fmt::format("{}{}{}", prefix, time.format("%Y%m%d_%H%M%S"), extension);
 }
 
+bool is_auto_backup_stem(std::string_view text) {
+  if (text.size() != auto_backup_stem_size || !text.starts_with(prefix)) return false;
+  const std::string_view stamp = text.substr(prefix.size());
+  for (std::size_t at = 0; at < stamp.size(); ++at) {
+    if (at == 8 ? stamp[at] != '_' : !is_ascii_digit(stamp[at])) return false;
+  }
+  return true;
+}
+
 std::vector<Path> list_auto_backup_snapshots(const Path& folder) {
   auto snapshots = list_folder(folder);
   std::erase_if(snapshots, std::not_fn(is_auto_backup_file_name));

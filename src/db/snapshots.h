@@ -20,6 +20,10 @@ inline constexpr std::string_view latest_calendar_name = "Orvane_Latest.ics";
 inline constexpr std::string_view latest_document_name = "Orvane_Latest_Backup.json";
 
 std::string auto_backup_file_name(const LocalTime& time);
+// The length of the start of every such name, as far as the seconds of its time, that is_auto_backup_stem takes.
+inline constexpr std::size_t auto_backup_stem_size = 27;
+// Whether the text is such a start: Orvane_Auto_20250615_093005.
+bool is_auto_backup_stem(std::string_view text);
 // Newest first.
 std::vector<Path> list_auto_backup_snapshots(const Path& folder);
 void sort_newest_first(std::vector<Path>& snapshots);

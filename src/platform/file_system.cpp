@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "platform/crypto.h"
 #include "platform/system_files.h"
+#include "platform/unfinished_writes.h"
 
 namespace orvane {
 namespace {
@@ -23,10 +24,29 @@ Result<File> open_file(const Path& path, std::string_view mode) {
   return file;
 }
 
+constexpr std::string_view temporary_prefix = ".orvane-";
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr std::size_t temporary_random_bytes = 8;
+
+// Only the form that replace_atomically gives, so that a user's own files of similar names stay.
+std::optional<std::string> temporary_of(const std::string& name) {
+  std::string_view first = name;
+  if (first.ends_with(lock_file_suffix)) first.remove_suffix(lock_file_suffix.size());
+  if (!first.starts_with(temporary_prefix) || !first.ends_with(temporary_suffix)) return std::nullopt;
+  const std::string_view hex =
+      first.substr(temporary_prefix.size(), first.size() - temporary_prefix.size() - temporary_suffix.size());
+  if (!is_hex_of(hex, temporary_random_bytes)) return std::nullopt;
+  return std::string(first);
+}
+
 template <typename Fill>
 Result<void> replace_atomically(const Path& target, Fill fill) {
+  remove_abandoned_temporaries(target.parent_path());
   // Two threads, or two programs that share a folder, may write one target at once.
-  const Path temporary = target.parent_path() / fmt::format(".orvane-{}.tmp", to_hex(random_bytes(8)));
+  const Path temporary =
+      target.parent_path() /
+      fmt::format("{}{}{}", temporary_prefix, to_hex(random_bytes(temporary_random_bytes)), temporary_suffix);
+  const UnfinishedWrite writing(temporary);
   const auto outcome = [&]() -> Result<void> {
     auto file = TRY(OutputFile::create(temporary));
     TRY(fill(file));
@@ -38,6 +58,10 @@ Result<void> replace_atomically(const Path& target, Fill fill) {
 }
 
 }  // namespace
+
+void remove_abandoned_temporaries(const Path& folder) {
+  remove_unfinished_writes(folder, temporary_of);
+}
 
 Result<OutputFile> OutputFile::create(const Path& path) {
   return OutputFile(TRY(open_file(path, "w")).release());

@@ -56,6 +56,10 @@ Result<void> fill_file_atomically(const Path& target, const std::function<Result
 // As read_file, and nothing is left at the target when it fails.
 Result<void> copy_file_atomically(const Path& source, const Path& target, std::uint64_t most_bytes = UINT64_MAX);
 
+// Removes the temporary files that the two above leave when their program is killed midway, and spares those that a
+// program may still be writing. Each of them does it in the folder it writes to.
+void remove_abandoned_temporaries(const Path& folder);
+
 // Opens, writes without a buffer of ours, and closes. Meanwhile others may read, write, rename and delete the file.
 Result<void> append_to_file(const Path& path, std::string_view bytes);
 

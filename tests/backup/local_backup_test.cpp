@@ -27,6 +27,18 @@ struct LocalBackup : Test, TestDatabase {
     for (const Path& path : list_folder(folder)) names.push_back(path_text(path.filename()));
     return names;
   }
+  // As a write that was killed that long ago leaves it.
+  static Path age(const Path& file, std::chrono::minutes ago) {
+    must(create_folders(file.parent_path()));
+    auto written = must(OutputFile::create(file));
+    must(written.write("half"));
+    must(written.finish());
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - ago);
+    return file;
+  }
+  Path leftover(const std::string& name, std::chrono::minutes ago) const {
+    return age(folder / path_from_text(name), ago);
+  }
   std::uint64_t snapshots_after_tick() {
     clock.advance_seconds(1);
     auto_backup_tick(db, clock);
@@ -35,6 +47,8 @@ struct LocalBackup : Test, TestDatabase {
 
   TempDir disk;
   Path folder = disk / "Sao lưu";
+  const std::chrono::minutes long_ago{60};
+  const std::chrono::minutes just_now{0};
 };
 
 TEST_F(LocalBackup, LeavesASnapshotAndTwoReadableCopies) {
@@ -88,33 +102,98 @@ TEST_F(LocalBackup, AFailureIsAnsweredAndLoggedAndLeavesNoTemporaryFile) {
 
 TEST_F(LocalBackup, ClearsAwayOnlyUnfinishedSnapshotsThatNoProgramStillWrites) {
   const std::string snapshot = auto_backup_file_name(clock.local_now());
-  const auto leftover = [&](const std::string& name, bool old) {
-    const Path file = disk.write("Sao lưu/" + name, "half");
-    if (old)
-      std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    return file;
-  };
-  // Left an hour ago by a backup that was killed midway, and by an older version that took no lock.
-  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db", true);
-  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db-journal", true);
-  leftover(".tmp_Orvane_Auto_20250101_000000_0a.db.lock", true);
-  leftover(".tmp_Orvane_Auto_20250101_000000.db", true);
-  leftover(".tmp_Orvane_Auto_20250101_000000.db-journal", true);
+  const std::string killed = ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db";
+  const std::string checking = ".tmp_Orvane_Auto_20250101_000000_00000000000000bb.db";
+  const std::string synced = ".tmp_Orvane_Auto_20250101_000000_00000000000000cc.db";
+  // Left an hour ago by a backup that was killed midway: while SQLite wrote, after, and before the snapshot was
+  // begun; and by an older version that took no lock.
+  leftover(killed, long_ago);
+  leftover(killed + "-journal", long_ago);
+  leftover(killed + ".lock", long_ago);
+  leftover(".tmp_Orvane_Auto_20250101_000000_00000000000000aa.db.lock", long_ago);
+  leftover(".tmp_Orvane_Auto_20250101_000000_00000000000000dd.db-journal", long_ago);
+  leftover(".tmp_Orvane_Auto_20250101_000000.db", long_ago);
+  leftover(".tmp_Orvane_Auto_20250101_000000.db-journal", long_ago);
+  // And by one that was killed while it renewed a readable copy.
+  leftover(".orvane-0123456789abcdef.tmp", long_ago);
+  leftover(".orvane-0123456789abcdef.tmp.lock", long_ago);
   // Another program on this machine, still checking what it wrote long ago.
-  leftover(".tmp_Orvane_Auto_20250101_000000_0b.db", true);
-  const auto writing = must(FileLock::create(leftover(".tmp_Orvane_Auto_20250101_000000_0b.db.lock", true)));
+  leftover(checking, long_ago);
+  const auto writing = must(FileLock::create(leftover(checking + ".lock", long_ago)));
   // A program on another computer, writing through a synced folder: there its lock is free.
-  leftover(".tmp_Orvane_Auto_20250101_000000_0c.db", false);
-  leftover(".tmp_Orvane_Auto_20250101_000000_0c.db.lock", false);
-  leftover(".tmp_other.db", true);
+  leftover(synced, just_now);
+  leftover(synced + ".lock", just_now);
+  // The user's own, named alike.
+  const std::vector<std::string> users = {".tmp_Orvane_Auto_x",
+                                          ".tmp_Orvane_Auto_mine.txt",
+                                          ".tmp_Orvane_Auto_20250101_000000_0a.db",
+                                          ".tmp_Orvane_Auto_20250101_000000_ABCDEF0123456789.db",
+                                          ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db.bak",
+                                          ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db.lock-journal",
+                                          ".tmp_Orvane_Auto_2025010_000000_0123456789abcdef.db",
+                                          ".tmp_Orvane_Auto_20250101-000000.db",
+                                          ".tmp_Orvane_Auto_.db",
+                                          ".tmp_other.db",
+                                          ".orvane-xyz.tmp",
+                                          ".orvane-0123456789abcde.tmp"};
+  for (const std::string& name : users) leftover(name, long_ago);
   // What another program backing up in the same second would be writing, were the name the stamp alone.
   must(create_folders(folder / (".tmp_" + snapshot)));
+
   must(run_local_backup(db, clock));
-  EXPECT_THAT(
-      files(),
-      ElementsAre(".tmp_Orvane_Auto_20250101_000000_0b.db", ".tmp_Orvane_Auto_20250101_000000_0b.db.lock",
-                  ".tmp_Orvane_Auto_20250101_000000_0c.db", ".tmp_Orvane_Auto_20250101_000000_0c.db.lock",
-                  ".tmp_" + snapshot, ".tmp_other.db", snapshot, "Orvane_Latest.ics", "Orvane_Latest_Backup.json"));
+  std::vector<std::string> kept = users;
+  kept.insert(kept.end(), {checking, checking + ".lock", synced, synced + ".lock", ".tmp_" + snapshot, snapshot,
+                           "Orvane_Latest.ics", "Orvane_Latest_Backup.json"});
+  EXPECT_THAT(files(), UnorderedElementsAreArray(kept));
+}
+
+// Some network drives and mounted file systems refuse every lock, and over NFS a lock needs a file open for writing.
+TEST_F(LocalBackup, WhereLocksFailTheAgeOfTheFilesDecidesAndNoLockFileStays) {
+  const std::string killed = ".tmp_Orvane_Auto_20250101_000000_0123456789abcdef.db";
+  const std::string recent = ".tmp_Orvane_Auto_20250101_000000_00000000000000cc.db";
+  for (const LockTrouble trouble : {LockTrouble::unsupported, LockTrouble::refused, LockTrouble::needs_write_access}) {
+    SCOPED_TRACE(static_cast<int>(trouble));
+    simulate_lock_trouble(trouble);
+    clock.advance_seconds(1);
+    for (const std::string& name : {killed, killed + "-journal", killed + ".lock"}) leftover(name, long_ago);
+    for (const std::string& name : {recent, recent + ".lock"}) leftover(name, just_now);
+
+    must(run_local_backup(db, clock));
+    std::vector<std::string> kept = {recent, recent + ".lock", "Orvane_Latest.ics", "Orvane_Latest_Backup.json"};
+    for (const Path& made : list_auto_backup_snapshots(folder)) kept.push_back(path_text(made.filename()));
+    EXPECT_THAT(files(), UnorderedElementsAreArray(kept));
+    must(remove_file(folder / path_from_text(recent)));
+    must(remove_file(folder / path_from_text(recent + ".lock")));
+  }
+  simulate_lock_trouble(LockTrouble::none);
+}
+
+// A killed copy of an attachment leaves a file as large as the attachment, and the user may never attach another.
+TEST_F(LocalBackup, ClearsAwayWhatKilledWritesLeftInTheDataFolder) {
+  const Path attachments = db.attachments_dir();
+  const std::vector<Path> killed = {attachments / ".orvane-0123456789abcdef.tmp",
+                                    attachments / ".orvane-0123456789abcdef.tmp.lock",
+                                    data_dir / ".orvane-00000000000000aa.tmp",
+                                    data_dir / "live_wallpapers" / "thumbs" / ".orvane-00000000000000bb.tmp"};
+  const Path recent = attachments / ".orvane-00000000000000cc.tmp";
+  const Path users = attachments / "1a2b3c4d_.orvane-xyz.tmp";
+  const auto plant = [&] {
+    for (const Path& file : killed) age(file, long_ago);
+    age(recent, just_now);
+    age(users, long_ago);
+  };
+  // By a backup, and by the daily check when that backup is already done or switched off.
+  plant();
+  must(run_local_backup(db, clock));
+  for (const bool enabled : {true, false}) {
+    configure(enabled);
+    plant();
+    auto_backup_tick(db, clock);
+    EXPECT_EQ(local_backup_status(db).snapshot_count, 1u);
+    for (const Path& file : killed) EXPECT_FALSE(path_exists(file)) << path_text(file);
+    EXPECT_TRUE(is_file(recent));
+    EXPECT_TRUE(is_file(users));
+  }
 }
 
 TEST_F(LocalBackup, ANewSnapshotThatFailsItsCheckSaysWhy) {

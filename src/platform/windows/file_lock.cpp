@@ -1,31 +1,67 @@
 #include "platform/file_lock.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/windows/win32.h"
 
 namespace orvane {
+namespace {
 
-Result<FileLock> FileLock::lock(const Path& path, bool create) {
-  // Others may open and delete it meanwhile: only the lock says whether it is held.
-  const HANDLE opened =
-      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) return win32_failure();
-  Handle file(opened);
+std::atomic<LockTrouble> simulated{LockTrouble::none};
+
+BOOL lock_exclusively(HANDLE file, DWORD access) {
+  switch (simulated.load()) {
+    case LockTrouble::none: break;
+    case LockTrouble::unsupported: SetLastError(ERROR_INVALID_FUNCTION); return FALSE;
+    case LockTrouble::refused: SetLastError(ERROR_NOT_SUPPORTED); return FALSE;
+    case LockTrouble::needs_write_access:
+      if ((access & GENERIC_WRITE) == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+      }
+      break;
+  }
   OVERLAPPED whole{};
-  if (!LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
-    return win32_failure();
+  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole);
+}
+
+}  // namespace
+
+void simulate_lock_trouble(LockTrouble trouble) {
+  simulated = trouble;
+}
+
+Result<FileLock> FileLock::lock(const Path& path, bool create, LockRefusal& refusal) {
+  refusal = LockRefusal::unavailable;
+  // Others may open and delete it meanwhile: only the lock says whether it is held.
+  constexpr DWORD access = GENERIC_READ | GENERIC_WRITE;
+  const HANDLE opened = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION) refusal = LockRefusal::held_elsewhere;
+    return win32_failure(error);
+  }
+  Handle file(opened);
+  if (!lock_exclusively(file.get(), access)) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_LOCK_VIOLATION) refusal = LockRefusal::held_elsewhere;
+    return win32_failure(error);
   }
   return FileLock(reinterpret_cast<std::intptr_t>(file.release()));
 }
 
 Result<FileLock> FileLock::create(const Path& path) {
-  return lock(path, true);
+  LockRefusal ignored{};
+  return lock(path, true, ignored);
 }
 
-Result<FileLock> FileLock::take_existing(const Path& path) {
-  return lock(path, false);
+Result<FileLock, LockRefusal> FileLock::take_existing(const Path& path) {
+  LockRefusal refusal{};
+  auto taken = lock(path, false, refusal);
+  if (!taken) return tl::make_unexpected(refusal);
+  return std::move(*taken);
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, 0)) {}
