@@ -1,11 +1,10 @@
 // restore_memory.mjs: the peak memory of the program while it imports a calendar file at the import's 25 MB limit,
 // and while it restores the backup that this data makes (about 110 MB), from its file and as a text. Each figure is
 // taken in a program of its own, on the Linux release build through the driver.
-import { spawn } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
+import { startDriver } from "./driver.mjs";
 
 const driver = fileURLToPath(new URL("../../build/release/orvane-headless", import.meta.url));
 const mebibytes = (bytes) => `${(bytes / 2 ** 20).toFixed(0)} MB`;
@@ -40,24 +39,12 @@ function peakBytes(pid) {
 
 /** Starts the driver on `dataDir`; `run` gets a call function. Answers the growth of peak memory during `run`. */
 async function measure(dataDir, run) {
-  const core = spawn(driver, ["--data-dir", dataDir], { stdio: ["pipe", "pipe", "inherit"] });
-  const lines = createInterface(core.stdout)[Symbol.asyncIterator]();
-  let id = 0;
-  const call = async (cmd, args = {}) => {
-    core.stdin.write(`${JSON.stringify({ id: ++id, cmd, args })}\n`);
-    for (;;) {
-      const { value: line, done } = await lines.next();
-      if (done) throw new Error(`the program ended during ${cmd}`);
-      if (line.startsWith(`{"id":${id},"ok"`)) return JSON.parse(line).ok;
-      if (line.startsWith(`{"id":${id}`)) throw new Error(line.slice(0, 300));
-    }
-  };
+  const { core, call, end } = startDriver(driver, ["--data-dir", dataDir]);
   await call("save_settings", { settings: { onboarding_completed: true, auto_backup_enabled: false } });
   const before = peakBytes(core.pid);
   const answer = await run(call);
   const grown = peakBytes(core.pid) - before;
-  core.stdin.end();
-  await new Promise((resolve) => core.once("exit", resolve));
+  await end();
   return { grown, answer };
 }
 

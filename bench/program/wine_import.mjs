@@ -1,9 +1,9 @@
 // wine_import.mjs: the import of the large calendar by the Windows program under Wine, beside the Linux program on the
 // same way in and beside libical's parse. Runs inside scripts/sandbox --wine.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync } from "node:fs";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
+import { startDriver } from "./driver.mjs";
 
 const build = fileURLToPath(new URL("../../build", import.meta.url));
 const text = execFileSync(`${build}/release/orvane-large-ics`, { encoding: "utf8", maxBuffer: 1 << 28 });
@@ -22,24 +22,12 @@ function libicalMilliseconds() {
 /** The milliseconds of one import into a new data folder, through the driver; the program's start is not counted. */
 async function importOnce([command, ...args]) {
   const home = mkdtempSync(`${process.env.HOME}/import-`);
-  const core = spawn(command, [...args, "--data-dir", "data"], { cwd: home, stdio: ["pipe", "pipe", "inherit"] });
-  const lines = createInterface(core.stdout)[Symbol.asyncIterator]();
-  let id = 0;
-  const call = async (cmd, args = {}) => {
-    core.stdin.write(`${JSON.stringify({ id: ++id, cmd, args })}\n`);
-    for (;;) {
-      const { value: line, done } = await lines.next();
-      if (done) throw new Error(`the program ended during ${cmd}`);
-      if (line.startsWith(`{"id":${id},"ok"`)) return;
-      if (line.startsWith(`{"id":${id}`)) throw new Error(line);
-    }
-  };
+  const { call, end } = startDriver(command, [...args, "--data-dir", "data"], { cwd: home });
   await call("list_events");
   const begun = performance.now();
   await call("import_ics_text", { icsText: text });
   const elapsed = performance.now() - begun;
-  core.stdin.end();
-  await new Promise((resolve) => core.once("exit", resolve));
+  await end();
   return elapsed;
 }
 
