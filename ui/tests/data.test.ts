@@ -1,4 +1,4 @@
-import { mkdir, readdir, readFile, truncate, writeFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, rm, truncate, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
@@ -117,6 +117,9 @@ test("the start notice restores the kept backup at once, after asking, and says 
   await app.call("run_local_backup_now");
   await app.core.stop();
   await truncate(join(app.dataDir, "orvane.db"), 0);
+  // Without a snapshot to recover from, only the readable copies are left.
+  const backups = join(app.dataDir, "auto_backups");
+  for (const name of await readdir(backups)) if (name.startsWith("Orvane_Auto_")) await rm(join(backups, name));
   await app.restartCore();
   await app.call("save_settings", { settings: { theme_preset: "pearl" } });
   const page = await openHubAt(app, "data");
