@@ -317,6 +317,20 @@ TEST_F(Opening, EmptyCopiesOfTheLastBackupAreNeitherKeptNorNamed) {
   }
 }
 
+// The notice offers to restore only a copy that is where it says.
+TEST_F(Opening, ACopyThatCouldNotBeKeptIsOfferedToNoRestore) {
+  dir.write("dữ liệu/orvane.db", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", R"({"events":1})");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.truoc-20260110_090000.json/in the way", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
+  const auto notices = must(must(open())->start_notices());
+  ASSERT_THAT(notices, SizeIs(1));
+  EXPECT_THAT(notices[0].text, AllOf(HasSubstr(": Orvane_Latest.truoc-20260110_090000.ics."),
+                                     HasSubstr("Không thể giữ lại Orvane_Latest_Backup.json")));
+  EXPECT_EQ(notices[0].kept_backup, "");
+  EXPECT_THAT(log(), HasSubstr("[WARN] Could not keep "));
+}
+
 // Whatever the kind of loss, a snapshot holds more than the readable copies; nothing was damaged, so it is told.
 TEST_F(Opening, AMissingOrEmptyFileBesideAHealthySnapshotIsRecoveredFromItAndTold) {
   const Path healthy = snapshot("20250102_000000");
