@@ -363,6 +363,14 @@ TEST_F(Opening, TheNoticeStaysUntilItIsDismissed) {
   EXPECT_THAT(texts_of(*must(open())), IsEmpty());
 }
 
+// Bare texts, without a backup to restore from them.
+TEST_F(Opening, NoticesKeptByAnEarlierVersionAreStillTold) {
+  must(must(open())->kv_set("start_notices", R"(["Đã lưu"])"));
+  dir.write("dữ liệu/orvane.start-notice.txt", "Chưa lưu\nDòng hai");
+  EXPECT_THAT(must(must(open())->start_notices()),
+              ElementsAre(StartNotice{"Đã lưu"}, StartNotice{"Chưa lưu\nDòng hai"}));
+}
+
 TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {
   snapshot("20250101_000000");
   const std::string damaged = damage(file, 0);
