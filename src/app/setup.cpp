@@ -52,7 +52,7 @@ Result<std::unique_ptr<Application>> setup_app(const Services& services, Shell& 
   const bool dark = stored_theme_is_dark(app.db);
   shell.with_window(hub_label, [dark](Window& hub) { hub.set_dark_frame(dark); });
   // Also after a start in the tray: the hub tells what opening the data did on its own.
-  if (!app.db.start_notices().value_or(std::vector<std::string>()).empty()) show_hub(shell);
+  if (!app.db.start_notices().value_or(std::vector<StartNotice>()).empty()) show_hub(shell);
   ignore(create_tray_icon(app));
   open_startup_windows(app, dark);
   app.live_wallpaper.start_with_application();

@@ -16,7 +16,7 @@ Result<void> open_link(App& app, const std::string& url) {
   return open_external_url(app.desktop, url);
 }
 
-Result<std::vector<std::string>> get_start_notices(App& app) {
+Result<std::vector<StartNotice>> get_start_notices(App& app) {
   return app.db.start_notices();
 }
 

@@ -47,6 +47,19 @@ Result<std::string> restore_backup_file(App& app, const std::string& path) {
   return restore_and_tell(app, TRY(read_backup_file(file)));
 }
 
+// The kept copy that the notice names, found here from the stored notice: a page never chooses which file this
+// restores.
+Result<std::string> restore_start_notice_backup(App& app, std::uint64_t index) {
+  const auto notices = TRY(app.db.start_notices());
+  if (index >= notices.size() || notices[index].kept_backup.empty()) {
+    return fail("Thông báo này không kèm tệp sao lưu nào để khôi phục.");
+  }
+  const std::string kept = notices[index].kept_backup;
+  auto outcome = TRY(restore_backup_file(app, kept));
+  TRY(app.db.mark_start_notice_restored(kept, outcome));
+  return outcome;
+}
+
 // For a document that the page has written.
 std::optional<std::string> backup_size_warning(App&, std::uint64_t bytes) {
   return unrestorable_size_warning(bytes);
@@ -79,6 +92,8 @@ Commands backup_commands() {
       sync_command<restore_backup_json>("restore_backup_json", "jsonStr"),
       async_command<pick_backup_file>("pick_backup_file").failing_with("Lỗi hộp thoại chọn tệp: "),
       async_command<restore_backup_file>("restore_backup_file", "path").failing_with("Lỗi khôi phục sao lưu: "),
+      async_command<restore_start_notice_backup>("restore_start_notice_backup", "index")
+          .failing_with("Lỗi khôi phục sao lưu: "),
       sync_command<backup_size_warning>("backup_size_warning", "bytes"),
       sync_command<get_local_backup_status>("get_local_backup_status"),
       async_command<run_local_backup_now>("run_local_backup_now").failing_with("Lỗi tác vụ sao lưu cục bộ: "),

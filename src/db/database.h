@@ -12,6 +12,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/geometry.h"
+#include "db/start_notice.h"
 #include "records/contact.h"
 #include "records/countdown.h"
 #include "records/done_occurrences.h"
@@ -54,8 +55,10 @@ class Database {
   const Path& data_dir() const { return data_dir_; }
   // What opening did on its own that the user has to hear of, in their words. They are kept until the user has read
   // them, so that a start cut short tells them again.
-  Result<std::vector<std::string>> start_notices();
+  Result<std::vector<StartNotice>> start_notices();
   Result<void> dismiss_start_notices();
+  // Once the kept backup of a notice has been restored, the notice tells so instead of offering it again.
+  Result<void> mark_start_notice_restored(const std::string& kept_backup, const std::string& outcome);
   Path attachments_dir() const { return data_dir_ / "attachments"; }
 
   // Runs `work` as one transaction under one hold of the lock. It calls this object's operations as usual: one that
@@ -161,7 +164,7 @@ class Database {
  private:
   Database(Path data_dir, const Clock& clock, std::unique_ptr<SharedConnection> connection);
   Result<void> record_drive_deleted_id(std::string_view id);
-  Result<void> add_start_notice(const std::string& notice);
+  Result<void> add_start_notice(const StartNotice& notice);
 
   const Path data_dir_;
   const Clock& clock_;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "db/database.h"
 #include "db/snapshots.h"
+#include "json/json.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
 
@@ -77,6 +78,16 @@ void plan_copies(const Path& folder, const std::string& stamp, std::vector<Keepi
   }
 }
 
+// The copy of the backup document, which a restore takes whole, once it is kept.
+std::string kept_document(const Path& folder, const std::vector<Keeping>& plan) {
+  for (const Keeping& keeping : plan) {
+    if (keeping.is_copy && keeping.kept && path_text(keeping.from.filename()) == latest_document_name) {
+      return path_text(folder / path_from_text(keeping.name));
+    }
+  }
+  return {};
+}
+
 std::vector<std::string> names(const std::vector<Keeping>& plan, bool copies, bool kept) {
   std::vector<std::string> found;
   for (const Keeping& keeping : plan) {
@@ -88,7 +99,7 @@ std::vector<std::string> names(const std::vector<Keeping>& plan, bool copies, bo
 }
 
 // One paragraph for each thing to hear: what happened, what is kept and how to have it back, what else is left.
-std::string notice_of(const Path& data_dir, const Path& folder, Loss loss, const std::vector<Keeping>& plan) {
+StartNotice notice_of(const Path& data_dir, const Path& folder, Loss loss, const std::vector<Keeping>& plan) {
   const auto copies = names(plan, true, true);
   const auto not_kept = names(plan, true, false);
   const auto remains = names(plan, false, true);
@@ -116,7 +127,8 @@ std::string notice_of(const Path& data_dir, const Path& folder, Loss loss, const
                           join(remains, ", "));
   }
   // The setting that named another folder was in the lost file.
-  return notice + "\nNếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+  notice += "\nNếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn còn nguyên.";
+  return {std::move(notice), kept_document(folder, plan)};
 }
 
 Path unsaved_notice_file(const Path& data_dir) {
@@ -138,14 +150,14 @@ bool left_traces(const Path& data_dir, bool has_snapshots) {
          holds_bytes(with_suffix(data_dir / database_file_name, "-wal"));
 }
 
-std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
+StartNotice start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
   const Path folder = resolve_backup_dir(data_dir, std::nullopt);
   const std::string stamp = clock.local_now().format("%Y%m%d_%H%M%S");
   std::vector<Keeping> plan;
   plan_remains(data_dir, stamp, plan);
   plan_copies(folder, stamp, plan);
   // Told before anything moves, since once the copies are moved nothing else would tell where they went.
-  std::string notice = notice_of(data_dir, folder, loss, plan);
+  StartNotice notice = notice_of(data_dir, folder, loss, plan);
   tell_next_start(data_dir, notice, clock);
 
   for (Keeping& keeping : plan) {
@@ -171,25 +183,26 @@ std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss) {
   return notice;
 }
 
-void tell_next_start(const Path& data_dir, const std::string& notice, const Clock& clock) {
-  if (const auto written = write_file_atomically(unsaved_notice_file(data_dir), notice); !written) {
+void tell_next_start(const Path& data_dir, const StartNotice& notice, const Clock& clock) {
+  if (const auto written = write_file_atomically(unsaved_notice_file(data_dir), json::to_text(notice)); !written) {
     append_log_line(data_dir, "WARN", "Could not keep the start notice until it is stored: " + written.error(), clock);
   }
 }
 
-std::optional<std::string> unsaved_start_notice(const Path& data_dir) {
+std::optional<StartNotice> unsaved_start_notice(const Path& data_dir) {
   auto text = read_file(unsaved_notice_file(data_dir), 64 * 1024);
   if (!text || text->empty()) return std::nullopt;
-  return std::move(*text);
+  // An earlier version kept the bare text.
+  return json::from_text<StartNotice>(*text).value_or(StartNotice{std::move(*text)});
 }
 
 void forget_unsaved_start_notice(const Path& data_dir) {
   ignore(remove_file(unsaved_notice_file(data_dir)));
 }
 
-std::string recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot) {
-  return fmt::format("{}, nên Orvane đã lấy lại lịch từ bản sao lưu tự động {} trong thư mục {}.",
-                     opening(data_dir, loss), path_text(snapshot.filename()), path_text(snapshot.parent_path()));
+StartNotice recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot) {
+  return {fmt::format("{}, nên Orvane đã lấy lại lịch từ bản sao lưu tự động {} trong thư mục {}.",
+                      opening(data_dir, loss), path_text(snapshot.filename()), path_text(snapshot.parent_path()))};
 }
 
 }  // namespace orvane

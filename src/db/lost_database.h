@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "db/start_notice.h"
 
 namespace orvane {
 
@@ -19,16 +20,16 @@ bool left_traces(const Path& data_dir, bool has_snapshots);
 bool keeps_latest_copies(const Path& data_dir);
 
 // Before the empty calendar starts: sets aside what is left of the lost file, and keeps the readable copies of the last
-// backup from the next one. Answers what the user has to hear of it.
-std::string start_anew(const Path& data_dir, const Clock& clock, Loss loss);
+// backup from the next one. Answers what the user has to hear of it, with the kept document to restore, if any.
+StartNotice start_anew(const Path& data_dir, const Clock& clock, Loss loss);
 
 // A notice told before what it tells is stored, so that a start cut short on the way leaves it to the next one. The
 // opening stores it in the database, then forgets it here.
-void tell_next_start(const Path& data_dir, const std::string& notice, const Clock& clock);
-std::optional<std::string> unsaved_start_notice(const Path& data_dir);
+void tell_next_start(const Path& data_dir, const StartNotice& notice, const Clock& clock);
+std::optional<StartNotice> unsaved_start_notice(const Path& data_dir);
 void forget_unsaved_start_notice(const Path& data_dir);
 
 // What the user hears when the newest snapshot took the place of the lost file.
-std::string recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot);
+StartNotice recovered_from_snapshot(const Path& data_dir, Loss loss, const Path& snapshot);
 
 }  // namespace orvane

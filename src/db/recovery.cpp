@@ -82,7 +82,7 @@ Result<void> restore_snapshot(const Path& snapshot, const Path& file, const Path
 
 }  // namespace
 
-Result<std::optional<std::string>> recover_if_damaged(const Path& data_dir, const Clock& clock) {
+Result<std::optional<StartNotice>> recover_if_damaged(const Path& data_dir, const Clock& clock) {
   const Path file = data_dir / database_file_name;
   auto loss = emptiness_of(file);
   const bool damaged = !loss && is_damaged(file);

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "db/start_notice.h"
 
 namespace orvane {
 
@@ -13,6 +14,6 @@ namespace orvane {
 // missing, empty or without tables, beside traces of an earlier calendar, is lost the same way: it is recovered from a
 // snapshot too, and without one, the readable copies of the last backup are kept from the next one. The answer tells
 // the user of either.
-Result<std::optional<std::string>> recover_if_damaged(const Path& data_dir, const Clock& clock);
+Result<std::optional<StartNotice>> recover_if_damaged(const Path& data_dir, const Clock& clock);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "app_support/test_app.h"
 #include "backup/local_backup.h"
+#include "db/start_notice.h"
 
 namespace orvane {
 namespace {
@@ -50,8 +51,9 @@ TEST(Setup, AnEmptyDatabaseWithNothingToRecoverFromIsToldOnTheHubAndLosesNoBacku
     // As after a start in the tray.
     before.shell().on_loop([&] { before.shell().with_window("hub", [](Window& hub) { hub.hide(); }); });
   });
-  const auto notices = app.call_for<std::vector<std::string>>("get_start_notices");
-  EXPECT_THAT(notices, ElementsAre(HasSubstr("Orvane_Latest_Backup.truoc-20250615_090000.json")));
+  const auto notices = app.call_for<std::vector<StartNotice>>("get_start_notices");
+  EXPECT_THAT(notices,
+              ElementsAre(Field(&StartNotice::text, HasSubstr("Orvane_Latest_Backup.truoc-20250615_090000.json"))));
   EXPECT_TRUE(app.window("hub")->visible);
 
   auto_backup_tick(app.db(), app.clock);
@@ -61,9 +63,9 @@ TEST(Setup, AnEmptyDatabaseWithNothingToRecoverFromIsToldOnTheHubAndLosesNoBacku
   EXPECT_THAT(must(read_file(folder / "Orvane_Latest_Backup.json")), Not(HasSubstr("Sinh nhật Hà")));
 
   // Told until the user has read it.
-  EXPECT_THAT(app.call_for<std::vector<std::string>>("get_start_notices"), SizeIs(1));
+  EXPECT_THAT(app.call_for<std::vector<StartNotice>>("get_start_notices"), SizeIs(1));
   EXPECT_EQ(must(app.call_for_text("dismiss_start_notices")), "null");
-  EXPECT_THAT(app.call_for<std::vector<std::string>>("get_start_notices"), IsEmpty());
+  EXPECT_THAT(app.call_for<std::vector<StartNotice>>("get_start_notices"), IsEmpty());
 }
 
 TEST(Setup, ALogOffQuitsWithTheLogOfTheDatabaseWrittenBack) {

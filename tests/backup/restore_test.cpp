@@ -4,6 +4,7 @@
 #include "backup/full_backup.h"
 #include "backup/restore.h"
 #include "db/snapshots.h"
+#include "db/start_notice.h"
 #include "settings/settings.h"
 #include "support/sample_records.h"
 
@@ -201,6 +202,69 @@ TEST_F(BackupCommands, OnlyAFolderIsOpened) {
   must(store_settings(db, {{"backup_folder", folder}}));
   EXPECT_EQ(app.call_for<std::string>("open_local_backup_folder"), folder);
   EXPECT_THAT(app.desktop.opened, ElementsAre(folder));
+}
+
+// A start on a lost database beside the last backup: the notice brings the kept document back itself.
+TEST(RestoreFromTheStartNotice, TakesTheKeptDocumentThatTheNoticeNamesAndSaysWhatItRestored) {
+  TestApp source;
+  must(source.db().save_event({.id = "gio", .title = "Giỗ ông", .start_date = "2025-07-15"}));
+  must(source.db().save_event({.id = "cuoi", .title = "Cưới Lan", .start_date = "2025-09-02"}));
+  const Path written = path_from_text(must(source.call("run_local_backup_now"))["backup_dir"].get<std::string>());
+  const std::string document = must(read_file(written / path_from_text(latest_document_name)));
+  TestApp app([&](TestApp& before) {
+    before.folder.write("data/orvane.db", "");
+    before.folder.write("data/auto_backups/Orvane_Latest_Backup.json", document);
+    before.folder.write("data/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
+  });
+  app.take_broadcasts();
+  const Path kept = app.data_dir() / "auto_backups" / "Orvane_Latest_Backup.truoc-20250615_090000.json";
+  const auto notices = app.call_for<std::vector<StartNotice>>("get_start_notices");
+  ASSERT_THAT(notices, ElementsAre(Field(&StartNotice::kept_backup, path_text(kept))));
+  EXPECT_THAT(must(app.db().list_events()), IsEmpty());
+
+  EXPECT_EQ(error_of(app.call("restore_start_notice_backup", {{"index", 1}})),
+            "Thông báo này không kèm tệp sao lưu nào để khôi phục.");
+  const std::string restored = "Đã khôi phục thành công 2 sự kiện và 1 ghi chú.";
+  EXPECT_EQ(app.call_for<std::string>("restore_start_notice_backup", {{"index", 0}}), restored);
+  EXPECT_THAT(must(app.db().list_events()),
+              ElementsAre(Field(&CalendarEvent::title, "Giỗ ông"), Field(&CalendarEvent::title, "Cưới Lan")));
+  EXPECT_THAT(app.take_event_names(), AllOf(Contains("events-changed"), Contains("notes-changed")));
+  // The notice stays until it is read, and tells what came back.
+  auto told = notices[0];
+  told.restored = restored;
+  EXPECT_THAT(app.call_for<std::vector<StartNotice>>("get_start_notices"), ElementsAre(told));
+  EXPECT_TRUE(is_file(kept));
+
+  must(app.call("dismiss_start_notices"));
+  EXPECT_EQ(error_of(app.call("restore_start_notice_backup", {{"index", 0}})),
+            "Thông báo này không kèm tệp sao lưu nào để khôi phục.");
+}
+
+// Without a kept document there is nothing to restore; a kept one that does not read says why, as the data page does.
+TEST(RestoreFromTheStartNotice, RestoresNothingWithoutAReadableKeptDocument) {
+  const struct {
+    const char* document;
+    const char* calendar;
+    const char* error;
+  } cases[] = {
+      {nullptr, "BEGIN:VCALENDAR", "Thông báo này không kèm tệp sao lưu nào để khôi phục."},
+      {"", "", "Thông báo này không kèm tệp sao lưu nào để khôi phục."},
+      {R"({"events":[]})", nullptr, "Tệp sao lưu không hợp lệ: missing field `version`"},
+  };
+  for (const auto& [document, calendar, error] : cases) {
+    TestApp app([&](TestApp& before) {
+      before.folder.write("data/orvane.db", "");
+      if (document) before.folder.write("data/auto_backups/Orvane_Latest_Backup.json", document);
+      if (calendar) before.folder.write("data/auto_backups/Orvane_Latest.ics", calendar);
+    });
+    app.take_broadcasts();
+    const auto before = app.call_for<std::vector<StartNotice>>("get_start_notices");
+    ASSERT_THAT(before, SizeIs(1));
+    EXPECT_THAT(error_of(app.call("restore_start_notice_backup", {{"index", 0}})), StartsWith(error)) << error;
+    EXPECT_EQ(app.call_for<std::vector<StartNotice>>("get_start_notices"), before);
+    EXPECT_THAT(app.take_event_names(), IsEmpty());
+    EXPECT_EQ(must(app.call("get_local_backup_status"))["snapshot_count"], 0);
+  }
 }
 
 }  // namespace

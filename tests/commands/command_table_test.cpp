@@ -21,7 +21,9 @@ TEST(CommandTable, HasEveryCommandOnceAndRunsTheBlockingOnesAside) {
   constexpr std::string_view async =
       "open_note_window update_widget apply_widget_pack open_tray_menu connect_google_calendar list_google_calendars "
       "sync_google_calendar create_google_task toggle_google_task delete_google_task pick_attachment_files "
-      "run_local_backup_now pick_backup_file restore_backup_file pick_and_import_keep_takeout open_google_keep_viewer "
+      "run_local_backup_now pick_backup_file restore_backup_file restore_start_notice_backup "
+      "pick_and_import_keep_takeout "
+      "open_google_keep_viewer "
       "get_weather search_weather_cities "
       "get_stock_quotes check_app_updates get_live_wallpaper_catalog download_live_wallpaper apply_live_wallpaper "
       "stop_live_wallpaper next_live_wallpaper pick_local_video_wallpaper delete_live_wallpaper_cache "
@@ -30,7 +32,7 @@ TEST(CommandTable, HasEveryCommandOnceAndRunsTheBlockingOnesAside) {
   EXPECT_THAT(names_of(Command::Kind::Async), testing::UnorderedElementsAreArray(split(async, ' ')));
   const auto sync = names_of(Command::Kind::Sync);
   EXPECT_EQ(std::set(sync.begin(), sync.end()).size(), 64u);
-  EXPECT_EQ(command_table().size(), 96u);
+  EXPECT_EQ(command_table().size(), 97u);
 }
 
 TEST(CommandTable, RefusesTheFirstBadArgumentAndChangesNothing) {

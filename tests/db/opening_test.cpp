@@ -21,6 +21,11 @@ struct Opening : Test {
   Result<std::unique_ptr<Database>> open() { return Database::open(data, work_area, clock); }
   Connection connect() { return must(Connection::open_connection(file)); }
   std::string log() { return read_file(data / "logs" / "app.log").value_or(""); }
+  static std::vector<std::string> texts_of(Database& db) {
+    std::vector<std::string> texts;
+    for (const StartNotice& notice : must(db.start_notices())) texts.push_back(notice.text);
+    return texts;
+  }
 
   // A snapshot in which the key "from" holds its own stamp.
   Path snapshot(const std::string& stamp) {
@@ -146,11 +151,10 @@ TEST_F(Opening, AnEmptyFileWithoutAHealthySnapshotKeepsTheLastReadableCopies) {
     if (snapshot) dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", snapshot);
 
     const auto db = must(open());
-    EXPECT_THAT(must(db->start_notices()),
-                ElementsAre(AllOf(HasSubstr("orvane.db trong thư mục " + path_text(data) + " bị trống"),
-                                  HasSubstr("giữ lại trong thư mục " + path_text(folder) +
-                                            ": Orvane_Latest_Backup.truoc-20260110_090000.json, "
-                                            "Orvane_Latest.truoc-20260110_090000.ics."))))
+    EXPECT_THAT(texts_of(*db), ElementsAre(AllOf(HasSubstr("orvane.db trong thư mục " + path_text(data) + " bị trống"),
+                                                 HasSubstr("giữ lại trong thư mục " + path_text(folder) +
+                                                           ": Orvane_Latest_Backup.truoc-20260110_090000.json, "
+                                                           "Orvane_Latest.truoc-20260110_090000.ics."))))
         << beside;
     EXPECT_EQ(read_file(kept_document).value_or("lost"), R"({"events":["Giỗ ông"]})") << beside;
     EXPECT_EQ(read_file(kept_calendar).value_or("lost"), "SUMMARY:Giỗ ông") << beside;
@@ -164,7 +168,7 @@ TEST_F(Opening, AnEmptyFileWithoutAHealthySnapshotKeepsTheLastReadableCopies) {
 TEST_F(Opening, AnEmptyFileBesideOnlyABrokenSnapshotIsToldButWithoutAnyBackupItIsAFirstStart) {
   dir.write("dữ liệu/orvane.db", "");
   dir.write("dữ liệu/auto_backups/Orvane_Auto_20260109_090000.db", "");
-  EXPECT_THAT(must(must(open())->start_notices()),
+  EXPECT_THAT(texts_of(*must(open())),
               ElementsAre(EndsWith(" bị trống và thư mục sao lưu mặc định không có bản sao lưu nào dùng được, nên "
                                    "Orvane đã bắt đầu với lịch trống.\nKhông giữ lại được tệp sao lưu nào có dữ liệu.\n"
                                    "Nếu bạn từng chọn một thư mục sao lưu khác, các bản sao lưu trong thư mục đó vẫn "
@@ -179,7 +183,7 @@ TEST_F(Opening, AnEmptyFileBesideOnlyABrokenSnapshotIsToldButWithoutAnyBackupItI
     if (empty_file) dir.write("dữ liệu/orvane.db-shm", "");
     if (!empty_file) dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.truoc-20250101_000000.json", "{}");
     if (!empty_file) dir.write("dữ liệu/auto_backups/ghi chú.txt", "");
-    EXPECT_THAT(must(must(open())->start_notices()), IsEmpty());
+    EXPECT_THAT(texts_of(*must(open())), IsEmpty());
     EXPECT_FALSE(path_exists(data / "logs"));
   }
   EXPECT_EQ(list_folder(data / "auto_backups").size(), 2u);
@@ -229,8 +233,10 @@ TEST_F(Opening, AMissingOrTablelessFileKeepsTheLastBackupAsAnEmptyOneDoes) {
     }
 
     const auto db = must(open());
-    const auto notices = must(db->start_notices());
+    const auto notices = texts_of(*db);
     ASSERT_THAT(notices, SizeIs(1)) << name;
+    // Only the document is restored from the notice itself.
+    EXPECT_EQ(must(db->start_notices())[0].kept_backup, document ? path_text(folder / kept_document) : "") << name;
     const std::string& notice = notices[0];
     EXPECT_THAT(notice, AllOf(HasSubstr(opening), HasSubstr("nên Orvane đã bắt đầu với lịch trống."),
                               HasSubstr("giữ lại trong thư mục " + path_text(folder) + ": " + join(kept, ", ") + "."),
@@ -268,7 +274,7 @@ TEST_F(Opening, AFileWhoseTablesAreStillInItsLogIsNoLostOne) {
   dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
   ASSERT_GT(file_size(file), 0u);
   const auto db = must(open());
-  EXPECT_THAT(must(db->start_notices()), IsEmpty());
+  EXPECT_THAT(texts_of(*db), IsEmpty());
   EXPECT_THAT(must(connect().query_texts("SELECT x FROM t")), ElementsAre("Giỗ ông"));
   EXPECT_TRUE(path_exists(data / "auto_backups" / "Orvane_Latest.ics"));
 }
@@ -282,7 +288,7 @@ TEST_F(Opening, TheLogBesideAnEmptyFileIsKeptAsideWithIt) {
   EXPECT_EQ(read_file(Path(aside) += "-wal").value_or("lost"), "the last changes");
   EXPECT_EQ(read_file(Path(aside) += "-shm").value_or("lost"), "index");
   EXPECT_EQ(read_file(aside).value_or("lost"), "");
-  EXPECT_THAT(must(db->start_notices()),
+  EXPECT_THAT(texts_of(*db),
               ElementsAre(HasSubstr("Phần còn lại của tệp dữ liệu cũ được để riêng trong thư mục " + path_text(data) +
                                     ": orvane.corrupt.20260110_090000.db, orvane.corrupt.20260110_090000.db-wal, "
                                     "orvane.corrupt.20260110_090000.db-shm.")));
@@ -297,9 +303,11 @@ TEST_F(Opening, EmptyCopiesOfTheLastBackupAreNeitherKeptNorNamed) {
     dir.write("dữ liệu/orvane.db", "");
     dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", "");
     dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", calendar_holds_events ? "BEGIN:VCALENDAR" : "");
-    const auto notices = must(must(open())->start_notices());
+    const auto db = must(open());
+    const auto notices = texts_of(*db);
     ASSERT_THAT(notices, SizeIs(1));
     EXPECT_THAT(notices[0], Not(AnyOf(HasSubstr(".json"), HasSubstr("Khôi phục"))));
+    EXPECT_EQ(must(db->start_notices())[0].kept_backup, "");
     if (calendar_holds_events) {
       EXPECT_THAT(notices[0], HasSubstr(": Orvane_Latest.truoc-20260110_090000.ics. Để lấy lại các sự kiện"));
     } else {
@@ -307,6 +315,20 @@ TEST_F(Opening, EmptyCopiesOfTheLastBackupAreNeitherKeptNorNamed) {
     }
     EXPECT_THAT(list_folder(folder), SizeIs(2));
   }
+}
+
+// The notice offers to restore only a copy that is where it says.
+TEST_F(Opening, ACopyThatCouldNotBeKeptIsOfferedToNoRestore) {
+  dir.write("dữ liệu/orvane.db", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.json", R"({"events":1})");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest_Backup.truoc-20260110_090000.json/in the way", "");
+  dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
+  const auto notices = must(must(open())->start_notices());
+  ASSERT_THAT(notices, SizeIs(1));
+  EXPECT_THAT(notices[0].text, AllOf(HasSubstr(": Orvane_Latest.truoc-20260110_090000.ics."),
+                                     HasSubstr("Không thể giữ lại Orvane_Latest_Backup.json")));
+  EXPECT_EQ(notices[0].kept_backup, "");
+  EXPECT_THAT(log(), HasSubstr("[WARN] Could not keep "));
 }
 
 // Whatever the kind of loss, a snapshot holds more than the readable copies; nothing was damaged, so it is told.
@@ -319,7 +341,7 @@ TEST_F(Opening, AMissingOrEmptyFileBesideAHealthySnapshotIsRecoveredFromItAndTol
     if (!missing) must(write_file_atomically(file, ""));
     const auto db = must(open());
     EXPECT_EQ(must(db->kv_get("from")), "20250102_000000");
-    EXPECT_THAT(must(db->start_notices()),
+    EXPECT_THAT(texts_of(*db),
                 ElementsAre(AllOf(StartsWith(missing ? "Không tìm thấy tệp dữ liệu" : "Tệp dữ liệu orvane.db"),
                                   HasSubstr("nên Orvane đã lấy lại lịch từ bản sao lưu tự động "
                                             "Orvane_Auto_20250102_000000.db trong thư mục " +
@@ -331,14 +353,22 @@ TEST_F(Opening, AMissingOrEmptyFileBesideAHealthySnapshotIsRecoveredFromItAndTol
 TEST_F(Opening, TheNoticeStaysUntilItIsDismissed) {
   dir.write("dữ liệu/orvane.db", "");
   dir.write("dữ liệu/auto_backups/Orvane_Latest.ics", "BEGIN:VCALENDAR");
-  const auto first = must(must(open())->start_notices());
+  const auto first = texts_of(*must(open()));
   ASSERT_THAT(first, SizeIs(1));
   clock.advance_seconds(3600);
   const auto db = must(open());
-  EXPECT_EQ(must(db->start_notices()), first);
+  EXPECT_EQ(texts_of(*db), first);
   must(db->dismiss_start_notices());
-  EXPECT_THAT(must(db->start_notices()), IsEmpty());
-  EXPECT_THAT(must(must(open())->start_notices()), IsEmpty());
+  EXPECT_THAT(texts_of(*db), IsEmpty());
+  EXPECT_THAT(texts_of(*must(open())), IsEmpty());
+}
+
+// Bare texts, without a backup to restore from them.
+TEST_F(Opening, NoticesKeptByAnEarlierVersionAreStillTold) {
+  must(must(open())->kv_set("start_notices", R"(["Đã lưu"])"));
+  dir.write("dữ liệu/orvane.start-notice.txt", "Chưa lưu\nDòng hai");
+  EXPECT_THAT(must(must(open())->start_notices()),
+              ElementsAre(StartNotice{"Đã lưu"}, StartNotice{"Chưa lưu\nDòng hai"}));
 }
 
 TEST_F(Opening, AFailedRecoveryLeavesTheOriginalInPlace) {

@@ -1,4 +1,4 @@
-import { mkdir, readdir, readFile, truncate, writeFile } from "node:fs/promises";
+import { mkdir, readdir, readFile, rm, truncate, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
@@ -98,10 +98,55 @@ test("a data file found empty is told on the hub before the welcome, until the u
   await expectText(notice, kept[1] ?? "");
   expect(await page.getByRole("dialog").count()).toBe(0);
 
+  // The kept document is no backup that a restore takes: the notice says why, as the data page would, and stays.
+  await notice.getByRole("button", { name: "Khôi phục ngay" }).click();
+  await page.getByRole("dialog").getByRole("button", { name: "Khôi phục" }).click();
+  await expectText(page.getByRole("alert"), "Tệp sao lưu không hợp lệ: missing field `version`");
+  await expectText(notice, "Khôi phục ngay");
+
   await button(page, "Đã hiểu").click();
   await notice.waitFor({ state: "detached" });
   await page.getByRole("dialog", { name: "Chào mừng bạn đến với Orvane Pro" }).waitFor();
   await expectText(current, "Nguyên vẹn");
+  expect(await app.call("get_start_notices")).toEqual([]);
+});
+
+test("the start notice restores the kept backup at once, after asking, and says what came back", async () => {
+  const app = await startApp({ settings: { theme_preset: "pearl" } });
+  await app.call("save_event", { event: anEvent({ id: "gio", title: "Giỗ ông", start_date: "2025-07-15" }) });
+  await app.call("run_local_backup_now");
+  await app.core.stop();
+  await truncate(join(app.dataDir, "orvane.db"), 0);
+  // Without a snapshot to recover from, only the readable copies are left.
+  const backups = join(app.dataDir, "auto_backups");
+  for (const name of await readdir(backups)) if (name.startsWith("Orvane_Auto_")) await rm(join(backups, name));
+  await app.restartCore();
+  await app.call("save_settings", { settings: { theme_preset: "pearl" } });
+  const page = await openHubAt(app, "data");
+  const notice = page.getByRole("status").filter({ hasText: "bị trống" });
+  const restore = notice.getByRole("button", { name: "Khôi phục ngay" });
+
+  await restore.click();
+  const dialog = page.getByRole("dialog");
+  await expectText(dialog, /“Orvane_Latest_Backup\.truoc-\d{8}_\d{6}\.json” sẽ ghi đè lên bản hiện tại/);
+  await button(page, "Hủy").click();
+  expect(app.callsOf(page, "restore_start_notice_backup")).toEqual([]);
+  await restore.click();
+  await dialog.getByRole("button", { name: "Khôi phục" }).click();
+  await expectText(notice, "Đã khôi phục thành công 1 sự kiện và 1 ghi chú.");
+  await restore.waitFor({ state: "detached" });
+  expect(await titles(app)).toEqual(["Giỗ ông"]);
+  expect(app.callsOf(page, "restore_start_notice_backup")).toEqual([{ index: 0 }]);
+  // The restore made a safety backup first, as the data page's does.
+  await expectText(card(page, "Sao lưu trên máy"), /[12] bản ·/);
+  await expectAccessible(page);
+  await screenshot(page, "hub-start-notice-restored-light");
+  await app.call("save_settings", { settings: { theme_preset: "graphite" } });
+  await expect.poll(() => page.locator("html").getAttribute("data-theme")).toBe("graphite");
+  await screenshot(page, "hub-start-notice-restored-dark");
+
+  await button(page, "Đã hiểu").click();
+  await notice.waitFor({ state: "detached" });
   expect(await app.call("get_start_notices")).toEqual([]);
 });
 

@@ -148,7 +148,9 @@ TEST_F(Kill, WhileALostFileIsTakenCareOfLeavesTheNoticeToTheNextStart) {
       if (read_file(file).value_or("") == "Giỗ ông") kept.push_back(path_text(file.filename()));
     }
     ASSERT_THAT(kept, ElementsAre(StartsWith("Orvane_Latest_Backup.truoc-"))) << "round " << round;
-    ASSERT_THAT(notices, ElementsAre(HasSubstr(kept[0]))) << "round " << round;
+    ASSERT_THAT(notices, ElementsAre(AllOf(Field(&StartNotice::text, HasSubstr(kept[0])),
+                                           Field(&StartNotice::kept_backup, EndsWith(kept[0])))))
+        << "round " << round;
   }
 }
 

@@ -38,6 +38,16 @@ export interface UpdateCheckResult {
   checked_url: string;
 }
 
+/** What opening the data did on its own, told until the user has read it. */
+export interface StartNotice {
+  /** A line for each thing to hear. */
+  text: string;
+  /** The kept copy of the last backup that holds data, or empty. */
+  kept_backup: string;
+  /** What its restore answered, once it is done. */
+  restored: string;
+}
+
 declare module "./host" {
   interface Events {
     /** A section of the hub, perhaps with a query, as in "events?date=2025-01-29". */
@@ -48,8 +58,10 @@ declare module "./host" {
 
 export const getAppVersion = () => call<string>("plugin:app/version");
 export const getWindowsEnv = () => call<WindowsEnv>("get_windows_env");
-export const getStartNotices = () => call<string[]>("get_start_notices");
+export const getStartNotices = () => call<StartNotice[]>("get_start_notices");
 export const dismissStartNotices = () => call("dismiss_start_notices");
+/** The core takes the file that the stored notice names. Answers what the restore says. */
+export const restoreStartNoticeBackup = (index: number) => call<string>("restore_start_notice_backup", { index });
 export const getDiagnosticsReport = () => call<DiagnosticsReport>("get_diagnostics_report");
 export const checkAppUpdates = (manifestUrl: string) => call<UpdateCheckResult>("check_app_updates", { manifestUrl });
 export const openHubSection = (tab: string) => call("open_hub_section", { tab });

@@ -1,8 +1,9 @@
 import { Archive, Download, Upload } from "lucide-preact";
 import { backupSizeWarning, exportBackupJson, pickBackupFile, restoreBackupFile } from "../../../api/exchange";
-import { Button, Card, confirm } from "../../../controls";
+import { Button, Card } from "../../../controls";
 import { isoOf } from "../../../lib/dates";
 import { saveTextFile } from "../../../lib/files";
+import { confirmRestore } from "./confirmRestore";
 import { done, type Report, useTransfer } from "./useTransfer";
 
 async function exportFile(tell: (report: Report) => void): Promise<Report> {
@@ -15,19 +16,11 @@ async function exportFile(tell: (report: Report) => void): Promise<Report> {
   return warning ? { tone: "warning", text: warning } : undefined;
 }
 
-const nameOf = (path: string) => path.split(/[\\/]/).pop() ?? path;
-
 // The core picks and reads the file: a long backup passed through the page would be held there several times.
 async function restoreFile(): Promise<Report> {
   const path = await pickBackupFile();
   if (!path) return undefined;
-  const agreed = await confirm({
-    title: "Khôi phục từ tệp này?",
-    message: `Cài đặt và những mục có trong “${nameOf(path)}” sẽ ghi đè lên bản hiện tại. Các mục khác được giữ nguyên.`,
-    action: "Khôi phục",
-    danger: true,
-  });
-  return agreed ? done(await restoreBackupFile(path)) : undefined;
+  return (await confirmRestore(path)) ? done(await restoreBackupFile(path)) : undefined;
 }
 
 export function FullBackupCard({ onRestored }: { onRestored: () => void }) {
