@@ -226,6 +226,17 @@ test("local backups go to the chosen folder, and an unsafe one is refused", asyn
   await screenshot(again, "data-backup-too-long-dark");
 });
 
+test("an export saved before its size is checked still says that it was saved", async () => {
+  const app = await startApp();
+  const page = await openHubAt(app, "data");
+  const release = app.holdAnswers(page, "backup_size_warning");
+  const [offered] = await Promise.all([page.waitForEvent("download"), button(page, "Xuất tệp .json").click()]);
+  await expect.poll(() => app.callsOf(page, "backup_size_warning").length).toBe(1);
+  await app.reportSaved(page, offered.url(), "sao lưu.json");
+  release();
+  await expectText(card(page, "Tệp sao lưu đầy đủ"), "Đã lưu “sao lưu.json”.");
+});
+
 test.each([
   ["Xuất tệp .json", "Tệp sao lưu đầy đủ", "sao lưu tháng 12.json", "pearl"],
   ["Xuất tệp .ics", "Tệp lịch", "export-lich.ics", "midnight"],

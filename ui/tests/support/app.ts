@@ -112,6 +112,9 @@ export async function startApp({ reroute, settings }: AppOptions = {}) {
       if (bridge) bridge.backupPick = path;
     },
 
+    /** Keeps the core's answers to `cmd` from the page until the function that it answers is called. */
+    holdAnswers: (page: Page, cmd: string) => bridges.get(page)?.hold(cmd) ?? (() => {}),
+
     /** Tells the page, as the Linux shell does, that the text at `url` was written to a file called `name`. */
     reportSaved: (page: Page, url: string, name: string) =>
       bridges.get(page)?.deliver({ event: "file-saved", payload: { url, name } }),

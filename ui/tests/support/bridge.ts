@@ -60,6 +60,7 @@ export class Bridge {
   /** What the next backup file dialog answers: a path, or null for a cancel. */
   backupPick: string | null = null;
   private readonly listening = new Set<unknown>();
+  private readonly holding = new Map<string, (() => void)[]>();
 
   constructor(
     private readonly page: Page,
@@ -70,6 +71,16 @@ export class Bridge {
   async install(label: string) {
     await this.page.exposeFunction("sendToCore", (line: string) => this.handle(JSON.parse(line)));
     await this.page.addInitScript(installHost, label);
+  }
+
+  /** Keeps the answers to `cmd` back, as a busy core would, until the function that it answers is called. */
+  hold(cmd: string) {
+    this.holding.set(cmd, []);
+    return () => {
+      const held = this.holding.get(cmd) ?? [];
+      this.holding.delete(cmd);
+      for (const deliver of held) deliver();
+    };
   }
 
   offer(broadcast: Broadcast) {
@@ -84,7 +95,12 @@ export class Bridge {
 
   private handle({ id, cmd, args }: { id: number; cmd: string; args: Record<string, unknown> }) {
     this.calls.push({ cmd, args });
-    const answer = (result: Answer) => void this.deliver({ ...result, id });
+    const answer = (result: Answer) => {
+      const deliver = () => void this.deliver({ ...result, id });
+      const held = this.holding.get(cmd);
+      if (held) held.push(deliver);
+      else deliver();
+    };
 
     if (cmd === "plugin:event/listen") this.listening.add(args.event);
     else if (cmd === "plugin:event/unlisten") this.listening.delete(args.event);

@@ -6,14 +6,22 @@ import { saveTextFile } from "../../../lib/files";
 import { confirmRestore } from "./confirmRestore";
 import { done, type Report, useTransfer } from "./useTransfer";
 
+// The file may be saved before or after the core has weighed it: the report says whatever is known by then.
 async function exportFile(tell: (report: Report) => void): Promise<Report> {
   const name = `orvane-sao-luu-${isoOf(new Date())}.json`;
   let warning: string | null = null;
-  const bytes = saveTextFile(name, await exportBackupJson(), "application/json", (written) =>
-    tell(warning ? { tone: "warning", text: `Đã lưu “${written}”. ${warning}` } : done(`Đã lưu “${written}”.`)),
-  );
+  let written: string | null = null;
+  const report = (): Report => {
+    const saved = written && `Đã lưu “${written}”.`;
+    if (!warning) return saved ? done(saved) : undefined;
+    return { tone: "warning", text: saved ? `${saved} ${warning}` : warning };
+  };
+  const bytes = saveTextFile(name, await exportBackupJson(), "application/json", (savedAs) => {
+    written = savedAs;
+    tell(report());
+  });
   warning = await backupSizeWarning(bytes);
-  return warning ? { tone: "warning", text: warning } : undefined;
+  return report();
 }
 
 // The core picks and reads the file: a long backup passed through the page would be held there several times.
