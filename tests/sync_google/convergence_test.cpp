@@ -1,8 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 
 #include "json/json.h"
 #include "sync_google/computer.h"
+#include "sync_google/drive_merge.h"
 #include "sync_google/event_body.h"
 #include "sync_google/event_item.h"
 
@@ -152,14 +155,29 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     EXPECT_TRUE(titles.emplace(name_in(title), title).second) << "duplicated: " << title;
   }
 
-  std::size_t event_writes_of_one_round() {
+  // The Drive file but for the time of its writing, which every run renews, and for the order of its records, which
+  // follows each computer's own.
+  std::string drive_content() {
+    const auto held = google.held();
+    if (held->an.drive.empty()) return "";
+    DriveSyncPayload payload = json::from_text<DriveSyncPayload>(held->an.drive.front().content).value();
+    payload.updated_at.clear();
+    std::ranges::sort(payload.notes, {}, &StickyNote::id);
+    std::ranges::sort(payload.lunar_events, {}, &CalendarEvent::id);
+    return json::to_text(payload);
+  }
+
+  // A round in which one computer only sends up what the other has yet to take is not quiet either.
+  std::size_t writes_of_one_round() {
     google.take_requests();
     std::size_t writes = 0;
     for (Computer* computer : computers) {
       const auto before = must(computer->db->list_events());
+      const std::string file_before = drive_content();
       const GoogleSyncResult result = computer->sync();
       EXPECT_THAT(result.warnings, IsEmpty());
       writes += result.drive_notes_merged + (before != must(computer->db->list_events()));
+      writes += file_before != drive_content();
     }
     for (const IncomingRequest& request : google.take_requests("/calendar/")) writes += request.method != "GET";
     return writes;
@@ -192,8 +210,8 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   }
   // Taking the lock here also orders all that the hook did before what follows.
   google.held()->on_every_request = nullptr;
-  for (int round = 0; event_writes_of_one_round() > 0; ++round) ASSERT_LT(round, 8) << "never gets quiet";
-  EXPECT_EQ(event_writes_of_one_round(), 0);
+  for (int round = 0; writes_of_one_round() > 0; ++round) ASSERT_LT(round, 8) << "never gets quiet";
+  EXPECT_EQ(writes_of_one_round(), 0);
 
   Titles at_google;
   std::multiset<std::string> shapes_at_google;
@@ -240,7 +258,14 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   EXPECT_EQ(mirrored, three_years);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Convergence, testing::Range(1u, 13u));
+// A few seeds run with the other tests; ORVANE_TRIAL_SEEDS=FIRST-LAST runs a wider range by hand.
+testing::internal::ParamGenerator<unsigned> seeds() {
+  unsigned first = 1, last = 12;
+  if (const char* range = std::getenv("ORVANE_TRIAL_SEEDS")) std::sscanf(range, "%u-%u", &first, &last);
+  return testing::Range(first, last + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Convergence, seeds());
 
 }  // namespace
 }  // namespace orvane
