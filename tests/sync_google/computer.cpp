@@ -6,8 +6,7 @@
 
 namespace orvane {
 
-Computer::Computer(stand_in::Google& google, FakeClock& clock)
-    : google_(google), clock_(clock) {
+Computer::Computer(stand_in::Google& google, FakeClock& clock) : google_(google), clock_(clock) {
   restart();
   google.serve(http);
   connect(google.an);
