@@ -158,12 +158,10 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     const unsigned trouble = roll(40);
     if (trouble < 3) return {.status = std::array{403, 429, 503}[trouble]};
     if (trouble == 3) return roll(2) ? Fate{.status = 401} : stand_in::request_lost;
-    if (trouble == 4 && running) {
-      // Quitting lets the request under way finish, or lose its reply, and sends no other.
-      running->quitting->raise();
-      return roll(2) ? Fate() : stand_in::reply_lost;
-    }
-    if (trouble > 7) return {};
+    // Quitting lets the request under way finish, or lose its reply, and sends no other.
+    const bool quits = trouble == 4 && running;
+    if (quits) running->quitting->raise();
+    if (trouble > 7 || (quits && roll(2))) return {};
     const auto title = json::text_member(stand_in::Call(request).json(), "summary");
     if (title && authors.contains(*title)) unanswered[*title] = authors[*title];
     return stand_in::reply_lost;
