@@ -6,25 +6,30 @@
 
 namespace orvane {
 
-Computer::Computer(stand_in::Google& google, FakeClock& clock)
-    : db(must(Database::open(folder.path(), {0, 0, 1920, 1040}, clock))),
-      services{*db, http, clock, quitting, sync_lock},
-      google_(google),
-      clock_(clock) {
+Computer::Computer(stand_in::Google& google, FakeClock& clock) : google_(google), clock_(clock) {
+  restart();
   google.serve(http);
   connect(google.an);
+}
+
+void Computer::restart() {
+  services.reset();
+  db.reset();
+  db = must(Database::open(folder.path(), {0, 0, 1920, 1040}, clock_));
+  quitting.emplace();
+  services.emplace(*db, http, clock_, *quitting, sync_lock);
 }
 
 std::string Computer::connect(stand_in::Account& account) {
   const TokenGrant grant =
       read_token_grant(google_.held()->authority.issue({&account, stand_in::full_scope}), clock_.now());
-  account_id = must(save_signed_in_account(services, SignInRoute::Direct, {account.email, account.name}, grant)).id;
+  account_id = must(save_signed_in_account(*services, SignInRoute::Direct, {account.email, account.name}, grant)).id;
   return account_id;
 }
 
 Result<GoogleSyncResult> Computer::try_sync() {
   clock_.advance_seconds(1);
-  return run_google_sync(services, account_id, own_client, options);
+  return run_google_sync(*services, account_id, own_client, options);
 }
 
 CalendarEvent Computer::save(CalendarEvent event) {

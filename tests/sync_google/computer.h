@@ -35,13 +35,15 @@ class Computer {
 
   // Until it is called with another title, every write of a row with this title to `table` fails.
   void refuse_writes(const std::string& table, const std::string& title);
+  // Closes the program and starts it again on the same data folder, so that all it held only in memory is lost.
+  void restart();
 
   TempDir folder;
   std::unique_ptr<Database> db;
   ReroutedTransport http;
-  StopSignal quitting;
+  std::optional<StopSignal> quitting;
   std::mutex sync_lock;
-  GoogleServices services;
+  std::optional<GoogleServices> services;
   std::string account_id;
   GoogleSyncOptions options;
 

@@ -1,8 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 
 #include "json/json.h"
 #include "sync_google/computer.h"
+#include "sync_google/drive_merge.h"
 #include "sync_google/event_body.h"
 #include "sync_google/event_item.h"
 
@@ -98,19 +101,30 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   void use_phone() {
     const auto held = google.held();
     clock.advance_seconds(1);
-    const bool at_work = roll(2);
-    stand_in::Calendar& calendar = at_work ? work : held->an.primary();
-    const auto items = calendar.events();
-    if (items.empty() || roll(4) == 0) {
+    std::vector<std::pair<stand_in::Calendar*, json::Value>> items;
+    std::map<std::string, int> copies;
+    for (stand_in::Calendar* calendar : {&held->an.primary(), &work}) {
+      for (const json::Value& item : calendar->events()) {
+        items.emplace_back(calendar, item);
+        ++copies[name_in(item["summary"])];
+      }
+    }
+    // Two events of one name are an original and the successor that an edit made while it could not reach it.
+    // Either of them is changed here more often than chance would.
+    const auto is_single = [&](const auto& entry) { return copies[name_in(entry.second["summary"])] == 1; };
+    const bool of_a_pair = !std::ranges::all_of(items, is_single) && roll(2);
+    if (of_a_pair) std::erase_if(items, is_single);
+    if (items.empty() || (!of_a_pair && roll(4) == 0)) {
+      stand_in::Calendar& calendar = roll(2) ? work : held->an.primary();
       const std::string title = title_for(fmt::format("phone{}", ++edits));
       calendar.insert(google_item(fmt::format("phone{}", edits), title));
       return note_solar_change(&google, title, title);
     }
-    const json::Value& item = items[roll(items.size())];
+    const auto& [calendar, item] = items[roll(items.size())];
     const unsigned action = roll(4);
-    if (action == 0) return calendar.move(item["id"], at_work ? held->an.primary() : work);
+    if (action == 0) return calendar->move(item["id"], calendar == &work ? held->an.primary() : work);
     const std::string title = action == 1 ? deleted : title_for(name_in(item["summary"]));
-    action == 1 ? calendar.remove(item["id"]) : calendar.patch(item["id"], {{"summary", title}});
+    action == 1 ? calendar->remove(item["id"]) : calendar->patch(item["id"], {{"summary", title}});
     note_solar_change(&google, item["summary"], title);
   }
 
@@ -121,9 +135,16 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   }
 
   Result<GoogleSyncResult> run(Computer& computer) {
+    {
+      const auto held = google.held();
+      running = &computer;
+    }
     auto result = computer.try_sync();
     const auto held = google.held();
+    running = nullptr;
     for (auto& [calendar, runs] : failing_runs) runs = std::max(runs - 1, 0);
+    // The user quit while it ran, and starts the program again later.
+    if (computer.quitting->raised()) computer.restart();
     return result;
   }
 
@@ -137,7 +158,10 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     const unsigned trouble = roll(40);
     if (trouble < 3) return {.status = std::array{403, 429, 503}[trouble]};
     if (trouble == 3) return roll(2) ? Fate{.status = 401} : stand_in::request_lost;
-    if (trouble > 7) return {};
+    // Quitting lets the request under way finish, or lose its reply, and sends no other.
+    const bool quits = trouble == 4 && running;
+    if (quits) running->quitting->raise();
+    if (trouble > 7 || (quits && roll(2))) return {};
     const auto title = json::text_member(stand_in::Call(request).json(), "summary");
     if (title && authors.contains(*title)) unanswered[*title] = authors[*title];
     return stand_in::reply_lost;
@@ -152,14 +176,29 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
     EXPECT_TRUE(titles.emplace(name_in(title), title).second) << "duplicated: " << title;
   }
 
-  std::size_t event_writes_of_one_round() {
+  // The Drive file but for the time of its writing, which every run renews, and for the order of its records, which
+  // follows each computer's own.
+  std::string drive_content() {
+    const auto held = google.held();
+    if (held->an.drive.empty()) return "";
+    DriveSyncPayload payload = json::from_text<DriveSyncPayload>(held->an.drive.front().content).value();
+    payload.updated_at.clear();
+    std::ranges::sort(payload.notes, {}, &StickyNote::id);
+    std::ranges::sort(payload.lunar_events, {}, &CalendarEvent::id);
+    return json::to_text(payload);
+  }
+
+  // A round in which one computer only sends up what the other has yet to take is not quiet either.
+  std::size_t writes_of_one_round() {
     google.take_requests();
     std::size_t writes = 0;
     for (Computer* computer : computers) {
       const auto before = must(computer->db->list_events());
+      const std::string file_before = drive_content();
       const GoogleSyncResult result = computer->sync();
       EXPECT_THAT(result.warnings, IsEmpty());
       writes += result.drive_notes_merged + (before != must(computer->db->list_events()));
+      writes += file_before != drive_content();
     }
     for (const IncomingRequest& request : google.take_requests("/calendar/")) writes += request.method != "GET";
     return writes;
@@ -168,6 +207,8 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
   std::mt19937 random{GetParam()};
   Computer other{google, clock};
   std::array<Computer*, 2> computers{&pc, &other};
+  // The one whose run is under way, if any.
+  Computer* running = nullptr;
   stand_in::Calendar& work = google.held()->an.add_calendar("work", "Work");
   int edits = 0;
 
@@ -184,16 +225,18 @@ class Convergence : public SyncTest, public testing::WithParamInterface<unsigned
 TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   google.held()->on_every_request = [&](const IncomingRequest& request) { return make_trouble(request); };
   for (int step = 0; step < 70; ++step) {
-    const unsigned action = roll(20);
+    const unsigned action = roll(21);
     if (action < 8) use(*computers[roll(2)]);
     if (action >= 8 && action < 11) use_phone();
     if (action == 11) roll(2) ? work.expire_sync_tokens() : begin_outage();
-    if (action > 11) ignore(run(*computers[roll(2)]));
+    // The program is closed between runs: what it kept only in memory is gone.
+    if (action == 12) computers[roll(2)]->restart();
+    if (action > 12) ignore(run(*computers[roll(2)]));
   }
   // Taking the lock here also orders all that the hook did before what follows.
   google.held()->on_every_request = nullptr;
-  for (int round = 0; event_writes_of_one_round() > 0; ++round) ASSERT_LT(round, 8) << "never gets quiet";
-  EXPECT_EQ(event_writes_of_one_round(), 0);
+  for (int round = 0; writes_of_one_round() > 0; ++round) ASSERT_LT(round, 8) << "never gets quiet";
+  EXPECT_EQ(writes_of_one_round(), 0);
 
   Titles at_google;
   std::multiset<std::string> shapes_at_google;
@@ -240,7 +283,14 @@ TEST_P(Convergence, BothComputersEndUpAgreeingWithGoogleAndNoEditIsLost) {
   EXPECT_EQ(mirrored, three_years);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Convergence, testing::Range(1u, 13u));
+// A few seeds run with the other tests; ORVANE_TRIAL_SEEDS=FIRST-LAST runs a wider range by hand.
+testing::internal::ParamGenerator<unsigned> seeds() {
+  unsigned first = 1, last = 12;
+  if (const char* range = std::getenv("ORVANE_TRIAL_SEEDS")) std::sscanf(range, "%u-%u", &first, &last);
+  return testing::Range(first, last + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Convergence, seeds());
 
 }  // namespace
 }  // namespace orvane

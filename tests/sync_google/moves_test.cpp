@@ -13,7 +13,8 @@ using testing::IsEmpty;
 //   m  the phone moves the original into the other calendar     b  and back
 //   o  the phone renames the original "Theirs"                  e  the computer renames it "Ours"
 //   s  the phone deletes the successor                          S  the phone renames the successor "Theirs"
-//   d  the computer deletes it
+//   x  the phone deletes the original                           M  the phone moves the successor to the other calendar
+//   d  the computer deletes it                                  k  the computer's program is closed and started again
 //   f  a run in which every request for the events of the calendar it moved into answers 403
 //   r  a run without trouble                                    u  a run with that calendar left out of the selection
 // After the script both sides are written as "computer | primary | other calendar".
@@ -99,6 +100,12 @@ class Moves : public testing::TestWithParam<Sequence> {
       case 'd': return must(pc.db->delete_event(event_id));
       case 's': return void(calendar_with(successor()).remove(successor()));
       case 'S': return void(calendar_with(successor()).patch(successor(), {{"summary", "Theirs"}}));
+      case 'x': return void(calendar_with(original).remove(original));
+      case 'M': {
+        stand_in::Calendar& from = calendar_with(successor());
+        return from.move(successor(), &from == &primary ? work : primary);
+      }
+      case 'k': return pc.restart();
       case 'f': return sync(true);
       case 'r': return sync(false);
       case 'u': return sync_without(*destination);
@@ -162,7 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A move is not an edit: the edit made last wins.
         Sequence{"PhoneMovesTheOriginalBack", true, "emfffbrr", "Ours | Ours | "},
         Sequence{"PhoneMovesTheOriginalBackOriginalReadFirst", true, "emfffbrr", "Ours | Ours | ", false},
-        Sequence{"TheOriginalComesBackWithoutAnEdit", true, "mfffrr", "A |  | A"}),
+        Sequence{"TheOriginalComesBackWithoutAnEdit", true, "mfffrr", "A |  | A"},
+        // The phone deletes the original that it had, which the edit in the successor outlives.
+        Sequence{"PhoneDeletesTheOriginalAfterTheSuccessor", true, "emfffxrr", "Ours | Ours | "},
+        Sequence{"PhoneDeletesTheOriginalAfterTheSuccessorReadFirst", true, "emfffxrr", "Ours | Ours | ", false},
+        // The phone moves the successor to where the original went: one event stays.
+        Sequence{"PhoneMovesTheSuccessor", true, "emfffMrr", "Ours |  | Ours"},
+        Sequence{"PhoneMovesTheSuccessorReadFirst", true, "emfffMrr", "Ours |  | Ours", false},
+        // Nothing that the waits need is kept only in memory.
+        Sequence{"RestartedWhileTheMoveWaits", true, "emffkfrr", "Ours |  | Ours"},
+        Sequence{"RestartedAfterTheSuccessorWentOut", true, "emfffkSkrr", "Theirs |  | Theirs"},
+        Sequence{"RestartedWhileADeletionIsOwed", true, "mdfkffkrr", " |  | "}),
     [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
 
 }  // namespace

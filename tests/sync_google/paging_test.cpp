@@ -34,7 +34,7 @@ const Host hosts[] = {
 };
 
 struct Paging : SyncTest {
-  Paging() { pc.services.most_pages = most_pages; }
+  Paging() { pc.services->most_pages = most_pages; }
 
   // Until `honestly`, the listings that `is_listing` picks never end. After some pages more than the program may
   // read, one does end, so that a program that does not stop still comes back and shows what it read.
@@ -131,7 +131,7 @@ TEST_F(Paging, TheMirrorWritesNothingFromAListThatNeverEnds) {
     EXPECT_THAT(pc.sync().warnings, Contains("Âm lịch Google: Không thể tải danh sách lịch Google: " + host.failure));
     EXPECT_EQ(pages, host.pages_read);
     const SyncAccount account = must(find_sync_account(*pc.db, pc.account_id));
-    const GoogleHttp http(pc.services, must(ensure_google_access_token(pc.services, account, own_client)));
+    const GoogleHttp http(*pc.services, must(ensure_google_access_token(*pc.services, account, own_client)));
     EXPECT_EQ(error_of(with_error_text(fetch_google_calendar_list(http))),
               "Không thể tải danh sách lịch Google: " + host.failure);
 

@@ -59,7 +59,7 @@ TEST_F(SyncRun, ARunUndoesNeitherADisconnectionNorANewSignIn) {
 TEST_F(SyncRun, ATokenIsRefreshedNinetySecondsEarlyAndNeverShown) {
   const SyncAccount first = account();
   const auto token = [&](const OAuthClient& client) {
-    return ensure_google_access_token(pc.services, account(), client);
+    return ensure_google_access_token(*pc.services, account(), client);
   };
   clock.advance_seconds(3599 - 91);
   EXPECT_EQ(must(token({})), first.access_token);
@@ -108,28 +108,28 @@ TEST_F(SyncRun, TasksAreReadFromEveryPageAndKeepRemindersRecognised) {
 
 TEST_F(SyncRun, ATaskChangesHereOnlyAfterGoogleAgreed) {
   const GoogleTaskItem task =
-      must(push_new_google_task(pc.services, pc.account_id, own_client, {" A ", "", " 2025-03-09"}));
+      must(push_new_google_task(*pc.services, pc.account_id, own_client, {" A ", "", " 2025-03-09"}));
   EXPECT_EQ(google.take_requests().back().body,
             R"({"due":"2025-03-09T00:00:00.000Z","notes":"","status":"needsAction","title":"A"})");
   google.on_next("PATCH", Fate{401});
-  EXPECT_EQ(error_of(push_google_task_status(pc.services, task.id, true, own_client)),
+  EXPECT_EQ(error_of(push_google_task_status(*pc.services, task.id, true, own_client)),
             "Google Tasks từ chối cập nhật (HTTP 401)");
   google.on_next("DELETE", Fate{500});
-  EXPECT_EQ(error_of(push_google_task_deletion(pc.services, task.id, own_client)),
+  EXPECT_EQ(error_of(push_google_task_deletion(*pc.services, task.id, own_client)),
             "Google Tasks từ chối xóa công việc (HTTP 500).");
   EXPECT_THAT(must(pc.db->list_google_tasks()), ElementsAre(task));
 
-  must(push_google_task_status(pc.services, task.id, false, own_client));
+  must(push_google_task_status(*pc.services, task.id, false, own_client));
   EXPECT_EQ(google.take_requests().back().body, R"({"completed":null,"status":"needsAction"})");
   google.held()->an.task_lists.front().tasks.clear();
-  must(push_google_task_deletion(pc.services, task.id, own_client));
+  must(push_google_task_deletion(*pc.services, task.id, own_client));
   EXPECT_THAT(must(pc.db->list_google_tasks()), IsEmpty());
 }
 
 TEST_F(SyncRun, AutomaticPassesKeepTheIntervalAndBackOffWhileTheyFail) {
   TestShell pages;
   std::chrono::seconds uptime{0};
-  GoogleAutoSync auto_sync(pc.services, pages.shell(), [&] { return uptime; });
+  GoogleAutoSync auto_sync(*pc.services, pages.shell(), [&] { return uptime; });
   const auto minutes_to_next_pass = [&](const json::Value& changes) {
     json::Value settings{{"google_client_id", own_client.id}, {"google_client_secret", own_client.secret}};
     settings.update(changes);
