@@ -305,11 +305,19 @@ class Pull {
     return {};
   }
 
-  // Should the tombstones not be read, it is taken to be.
-  bool is_buried(const std::string& google_event_id) const {
+  // Should the tombstones not be read, it is taken to be. An event whose creation lost its reply has no id in its
+  // columns, so its deletion leaves only the link, which the next run makes a tombstone of.
+  bool is_buried(const std::string& google_event_id) {
     const auto tombstones = run_.db.list_event_tombstones();
-    return !tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
-      return tombstone.google_event_id == google_event_id;
+    if (!tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
+          return tombstone.google_event_id == google_event_id;
+        })) {
+      return true;
+    }
+    return std::ranges::any_of(events_of(google_event_id), [&](const std::string& event_id) {
+      const auto link = find_link(run_.db, event_id);
+      const auto local = run_.db.find_event(event_id);
+      return !link || !local || (*link && (*link)->google_event_id == google_event_id && !*local);
     });
   }
 

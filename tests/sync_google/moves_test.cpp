@@ -233,5 +233,33 @@ TEST_F(TwoComputers, TheReaderGoesBackToTheOriginalWhenTheSuccessorIsCancelled) 
   for (Computer* computer : {&pc, &maker}) EXPECT_THAT(must(computer->db->list_event_tombstones()), IsEmpty());
 }
 
+// A page saves a copy of the event from before it was first sent, which has no Google id in its columns, and then
+// deletes it while a run reads the calendar that the phone moved it into. Only the link tells of the deletion then.
+TEST_F(TwoComputers, ADeletionWithoutIdInTheColumnsFollowsTheMove) {
+  const CalendarEvent unsent = pc.save(solar_event("", "Ours"));
+  pc.sync();
+  const std::string google_id = pc.event(unsent.id).google_event_id;
+  clock.advance_seconds(1);
+  primary.move(google_id, work);
+  bool deleted = false;
+  google.held()->on_every_request = [&](const IncomingRequest& request) {
+    if (!deleted && request.target.find("/calendars/" + percent_encode(work.id) + "/events") != std::string::npos) {
+      deleted = true;
+      pc.save(unsent);
+      must(pc.db->delete_event(unsent.id));
+    }
+    return Fate();
+  };
+  pc.sync();
+  google.held()->on_every_request = nullptr;
+  ASSERT_TRUE(deleted);
+  pc.sync();
+  pc.sync();
+  EXPECT_EQ(
+      fmt::format("{} | {} | {}", join(pc.titles(), ","), join(summaries(primary), ","), join(summaries(work), ",")),
+      " |  | ");
+  EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orvane
