@@ -305,8 +305,8 @@ class Pull {
     return {};
   }
 
-  // Should the tombstones not be read, it is taken to be. An event whose creation lost its reply has no id in its
-  // columns, so its deletion leaves only the link, which the next run makes a tombstone of.
+  // Should the tombstones not be read, it is taken to be. When the event's columns held no id, as after a page saved a
+  // copy from before they were written, its deletion leaves only the link, which the next run makes a tombstone of.
   bool is_buried(const std::string& google_event_id) {
     const auto tombstones = run_.db.list_event_tombstones();
     if (!tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
