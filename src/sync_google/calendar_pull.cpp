@@ -273,10 +273,7 @@ class Pull {
     link.created = true;
     if (Lineage::of(remote.google_event_id).generation < Lineage::of(link.google_event_id).generation ||
         remote.google_event_id == link.predecessor_id) {
-      link.predecessor_id.clear();
-      link.predecessor_calendar.clear();
-      link.predecessor_digest.clear();
-      link.predecessor_seen = false;
+      link = without_predecessor(std::move(link));
     }
     link.google_event_id = remote.google_event_id;
     return link;
