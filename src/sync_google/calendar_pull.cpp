@@ -187,6 +187,7 @@ class Pull {
     for (const auto& [calendar, token] : new_tokens_) {
       if (!partly_read_.contains(calendar) && !to_read_again_.contains(calendar)) tokens[calendar] = token;
     }
+    for (const std::string& calendar : to_start_over_) tokens.erase(calendar);
   }
 
  private:
@@ -272,9 +273,7 @@ class Pull {
     link.created = true;
     if (Lineage::of(remote.google_event_id).generation < Lineage::of(link.google_event_id).generation ||
         remote.google_event_id == link.predecessor_id) {
-      link.predecessor_id.clear();
-      link.predecessor_calendar.clear();
-      link.predecessor_digest.clear();
+      link = without_predecessor(std::move(link));
     }
     link.google_event_id = remote.google_event_id;
     return link;
@@ -303,11 +302,19 @@ class Pull {
     return {};
   }
 
-  // Should the tombstones not be read, it is taken to be.
-  bool is_buried(const std::string& google_event_id) const {
+  // Should the tombstones not be read, it is taken to be. When the event's columns held no id, as after a page saved a
+  // copy from before they were written, its deletion leaves only the link, which the next run makes a tombstone of.
+  bool is_buried(const std::string& google_event_id) {
     const auto tombstones = run_.db.list_event_tombstones();
-    return !tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
-      return tombstone.google_event_id == google_event_id;
+    if (!tombstones || std::ranges::any_of(*tombstones, [&](const EventTombstone& tombstone) {
+          return tombstone.google_event_id == google_event_id;
+        })) {
+      return true;
+    }
+    return std::ranges::any_of(events_of(google_event_id), [&](const std::string& event_id) {
+      const auto link = find_link(run_.db, event_id);
+      const auto local = run_.db.find_event(event_id);
+      return !link || !local || (*link && (*link)->google_event_id == google_event_id && !*local);
     });
   }
 
@@ -328,6 +335,16 @@ class Pull {
     EventLink link = link_to(remote, stored.value_or(EventLink{.event_id = event_id}));
     const bool relinked =
         !stored || !stored->created || RemoteEvent{stored->google_event_id, stored->calendar_id} != remote;
+    if (stored && stored->was_sent() &&
+        Lineage::of(remote.google_event_id).generation > Lineage::of(stored->google_event_id).generation &&
+        !was_cancelled({stored->google_event_id, stored->calendar_id})) {
+      // Another computer's successor of an original that is alive here: one of the two goes, and if it is the
+      // successor, this computer has to find the original again.
+      link.predecessor_id = stored->google_event_id;
+      link.predecessor_calendar = stored->calendar_id;
+      link.predecessor_digest = stored->google_digest;
+      link.predecessor_seen = true;
+    }
 
     const bool is_predecessor =
         stored && stored->was_sent() &&
@@ -421,6 +438,14 @@ class Pull {
                                [&](const WaitingCancellation& waiting) { return waiting.cancelled == remote; });
   }
 
+  static EventLink without_predecessor(EventLink link) {
+    link.predecessor_id.clear();
+    link.predecessor_calendar.clear();
+    link.predecessor_digest.clear();
+    link.predecessor_seen = false;
+    return link;
+  }
+
   void remember_seen_after_deletion(const RemoteEvent& remote) {
     auto& seen = waits_.seen_after_deletion;
     if (std::ranges::find(seen, remote) == seen.end()) seen.push_back(remote);
@@ -434,9 +459,26 @@ class Pull {
       const auto link = TRY(find_link(run_.db, event_id));
       const auto local = TRY(run_.db.find_event(event_id));
       if (!link || !run_.may_take_over(*link)) continue;
+      if (link->predecessor_seen && RemoteEvent{link->predecessor_id, link->predecessor_calendar} == vanished) {
+        // The original is gone after all, so the successor stands alone.
+        TRY(store_link(run_.db, without_predecessor(*link)));
+        continue;
+      }
       if (RemoteEvent{link->google_event_id, link->calendar_id} != vanished) continue;
       if (!local) {
         if (settles_deletion) TRY(forget_link(run_.db, event_id));
+        continue;
+      }
+      if (link->predecessor_seen) {
+        // The other computer let the original stay. Its calendar is read again from the start for the version that
+        // Google keeps, unless an edit here is still owed to it.
+        EventLink back = without_predecessor(*link);
+        back.google_event_id = link->predecessor_id;
+        back.calendar_id = link->predecessor_calendar;
+        back.google_digest = link->predecessor_digest;
+        TRY(store_link(run_.db, back));
+        to_start_over_.insert(back.calendar_id);
+        run_.can_send_more |= link->lacks_edit_of(*local);
         continue;
       }
 
@@ -472,6 +514,8 @@ class Pull {
   // Calendars of the selection, read or not.
   std::set<std::string> tried_;
   std::set<std::string> to_read_again_;
+  // Calendars whose token has gone past an event that has to be read again.
+  std::set<std::string> to_start_over_;
 };
 
 }  // namespace

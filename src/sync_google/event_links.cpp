@@ -29,7 +29,8 @@ inline constexpr auto json::form<EventLink> = json::record("EventLink",
     json::field<&EventLink::predecessor_id>("predecessor_id").or_default(),
     json::field<&EventLink::predecessor_calendar>("predecessor_calendar").or_default(),
     json::field<&EventLink::google_digest>("google_digest").or_default(),
-    json::field<&EventLink::predecessor_digest>("predecessor_digest").or_default());
+    json::field<&EventLink::predecessor_digest>("predecessor_digest").or_default(),
+    json::field<&EventLink::predecessor_seen>("predecessor_seen").or_default());
 // clang-format on
 
 namespace {

@@ -41,6 +41,9 @@ struct EventLink {
   // The digest_of_google_item of the version that Google has, and for a successor that of its predecessor.
   std::string google_digest;
   std::string predecessor_digest;
+  // The predecessor was alive where this computer last read it, after the successor had gone out elsewhere. Google
+  // sends it no more, so a cancelled successor leads back to it.
+  bool predecessor_seen = false;
 
   bool was_sent() const { return !calendar_id.empty(); }
   // Not "newer than": the computer's clock may have been set back.

@@ -182,5 +182,84 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"RestartedWhileADeletionIsOwed", true, "mdfkffkrr", " |  | "}),
     [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
 
+// Two computers: `maker` cannot read the calendar that the phone moved the event into, and sends its edit as a
+// successor; `reader` reads the original there before the successor reaches it. The original outlives the successor
+// in every order, so the reader follows it back when the successor is cancelled, though Google sends it no more.
+class TwoComputers : public SyncTest {
+ protected:
+  TwoComputers() {
+    for (Computer* computer : {&pc, &maker})
+      computer->options = {.selected_calendars = {"primary", work.id},
+                           .sync_lunar_calendar = false,
+                           .sync_tasks = false,
+                           .sync_drive_notes = false};
+  }
+
+  void sync_only(Computer& computer, const std::string& calendar) {
+    const std::vector<std::string> selection = computer.options.selected_calendars;
+    computer.options.selected_calendars = {calendar};
+    computer.sync();
+    computer.options.selected_calendars = selection;
+  }
+
+  std::string sides() {
+    return fmt::format("{} | {} | {} | {}", join(pc.titles(), ","), join(maker.titles(), ","),
+                       join(summaries(primary), ","), join(summaries(work), ","));
+  }
+
+  Computer maker{google, clock};
+  stand_in::Calendar& primary = google.held()->an.primary();
+  stand_in::Calendar& work = google.held()->an.add_calendar("shared@x", "Shared");
+};
+
+TEST_F(TwoComputers, TheReaderGoesBackToTheOriginalWhenTheSuccessorIsCancelled) {
+  primary.insert(google_item("phone1", "A"));
+  pc.sync();
+  maker.sync();
+  maker.rename(local_id_for("phone1"), "Ours");
+  clock.advance_seconds(1);
+  primary.move("phone1", work);
+  pc.sync();                    // the reader follows the move
+  sync_only(maker, "primary");  // the original seems gone, so the edit goes out as a successor
+  clock.advance_seconds(1);
+  work.patch("phone1", {{"summary", "Theirs"}});  // an edit of the original after the successor
+  sync_only(pc, work.id);
+  pc.sync();     // the successor reaches the reader, which has seen the original already
+  maker.sync();  // the original turns up with the later edit, and the successor goes
+  pc.sync();
+  pc.sync();
+  maker.sync();
+  EXPECT_EQ(sides(), "Theirs | Theirs |  | Theirs");
+  for (Computer* computer : {&pc, &maker}) EXPECT_THAT(must(computer->db->list_event_tombstones()), IsEmpty());
+}
+
+// A page saves a copy of the event from before it was first sent, which has no Google id in its columns, and then
+// deletes it while a run reads the calendar that the phone moved it into. Only the link tells of the deletion then.
+TEST_F(TwoComputers, ADeletionWithoutIdInTheColumnsFollowsTheMove) {
+  const CalendarEvent unsent = pc.save(solar_event("", "Ours"));
+  pc.sync();
+  const std::string google_id = pc.event(unsent.id).google_event_id;
+  clock.advance_seconds(1);
+  primary.move(google_id, work);
+  bool deleted = false;
+  google.held()->on_every_request = [&](const IncomingRequest& request) {
+    if (!deleted && request.target.find("/calendars/" + percent_encode(work.id) + "/events") != std::string::npos) {
+      deleted = true;
+      pc.save(unsent);
+      must(pc.db->delete_event(unsent.id));
+    }
+    return Fate();
+  };
+  pc.sync();
+  google.held()->on_every_request = nullptr;
+  ASSERT_TRUE(deleted);
+  pc.sync();
+  pc.sync();
+  EXPECT_EQ(
+      fmt::format("{} | {} | {}", join(pc.titles(), ","), join(summaries(primary), ","), join(summaries(work), ",")),
+      " |  | ");
+  EXPECT_THAT(must(pc.db->list_event_tombstones()), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orvane
