@@ -10,6 +10,17 @@ namespace orvane {
 // nothing of whoever else holds the file.
 enum class LockRefusal { held_elsewhere, unavailable };
 
+// Locks that fail as they do in some folders, simulated for tests.
+enum class LockTrouble {
+  none,
+  // The file system has no locks.
+  unsupported,
+  // The server that keeps them gives none.
+  refused,
+  // Locks are emulated with byte ranges, which need a file open for writing.
+  needs_write_access,
+};
+
 // An exclusive lock on a file of its own. The system drops it when its process ends, however that ends, so a lock that
 // can be taken tells that its former holder is gone. It tells nothing across computers: a lock does not travel with a
 // synced copy of the file.
@@ -26,19 +37,11 @@ class FileLock {
  private:
   explicit FileLock(std::intptr_t handle) : handle_(handle) {}
   static Result<FileLock> lock(const Path& path, bool create, LockRefusal& refusal);
+  static LockTrouble simulated_trouble();
   std::intptr_t handle_;
 };
 
-// For tests: locks that fail as they do in some folders, each answered as the system answers there.
-enum class LockTrouble {
-  none,
-  // The file system has no locks.
-  unsupported,
-  // The server that keeps them gives none.
-  refused,
-  // Locks are emulated with byte ranges, which need a file open for writing.
-  needs_write_access,
-};
+// For tests: locks fail from now on as they do in some folders, each answered as the system answers there.
 void simulate_lock_trouble(LockTrouble trouble);
 
 }  // namespace orvane

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include <atomic>
 #include <utility>
 
 #include "platform/linux/posix.h"
@@ -11,11 +10,9 @@
 namespace orvane {
 namespace {
 
-std::atomic<LockTrouble> simulated{LockTrouble::none};
-
 // flock, not fcntl: its lock belongs to the open file, so two handles in one process exclude each other too.
-int lock_exclusively(int file) {
-  switch (simulated.load()) {
+int lock_exclusively(int file, LockTrouble trouble) {
+  switch (trouble) {
     case LockTrouble::none: break;
     case LockTrouble::unsupported: errno = ENOSYS; return -1;
     case LockTrouble::refused: errno = ENOLCK; return -1;
@@ -31,32 +28,16 @@ int lock_exclusively(int file) {
 
 }  // namespace
 
-void simulate_lock_trouble(LockTrouble trouble) {
-  simulated = trouble;
-}
-
 // Opened for writing, as a lock emulated with byte ranges, over NFS, needs it.
 Result<FileLock> FileLock::lock(const Path& path, bool create, LockRefusal& refusal) {
   refusal = LockRefusal::unavailable;
   Descriptor file{::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666)};
   if (!file) return errno_failure();
-  if (lock_exclusively(file.get()) != 0) {
+  if (lock_exclusively(file.get(), simulated_trouble()) != 0) {
     if (errno == EWOULDBLOCK) refusal = LockRefusal::held_elsewhere;
     return errno_failure();
   }
   return FileLock(file.release());
-}
-
-Result<FileLock> FileLock::create(const Path& path) {
-  LockRefusal ignored{};
-  return lock(path, true, ignored);
-}
-
-Result<FileLock, LockRefusal> FileLock::take_existing(const Path& path) {
-  LockRefusal refusal{};
-  auto taken = lock(path, false, refusal);
-  if (!taken) return tl::make_unexpected(refusal);
-  return std::move(*taken);
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}

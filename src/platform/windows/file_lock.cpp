@@ -1,6 +1,5 @@
 #include "platform/file_lock.h"
 
-#include <atomic>
 #include <utility>
 
 #include "platform/windows/win32.h"
@@ -8,10 +7,8 @@
 namespace orvane {
 namespace {
 
-std::atomic<LockTrouble> simulated{LockTrouble::none};
-
-BOOL lock_exclusively(HANDLE file, DWORD access) {
-  switch (simulated.load()) {
+BOOL lock_exclusively(HANDLE file, DWORD access, LockTrouble trouble) {
+  switch (trouble) {
     case LockTrouble::none: break;
     case LockTrouble::unsupported: SetLastError(ERROR_INVALID_FUNCTION); return FALSE;
     case LockTrouble::refused: SetLastError(ERROR_NOT_SUPPORTED); return FALSE;
@@ -28,10 +25,6 @@ BOOL lock_exclusively(HANDLE file, DWORD access) {
 
 }  // namespace
 
-void simulate_lock_trouble(LockTrouble trouble) {
-  simulated = trouble;
-}
-
 Result<FileLock> FileLock::lock(const Path& path, bool create, LockRefusal& refusal) {
   refusal = LockRefusal::unavailable;
   // Others may open and delete it meanwhile: only the lock says whether it is held.
@@ -44,24 +37,12 @@ Result<FileLock> FileLock::lock(const Path& path, bool create, LockRefusal& refu
     return win32_failure(error);
   }
   Handle file(opened);
-  if (!lock_exclusively(file.get(), access)) {
+  if (!lock_exclusively(file.get(), access, simulated_trouble())) {
     const DWORD error = GetLastError();
     if (error == ERROR_LOCK_VIOLATION) refusal = LockRefusal::held_elsewhere;
     return win32_failure(error);
   }
   return FileLock(reinterpret_cast<std::intptr_t>(file.release()));
-}
-
-Result<FileLock> FileLock::create(const Path& path) {
-  LockRefusal ignored{};
-  return lock(path, true, ignored);
-}
-
-Result<FileLock, LockRefusal> FileLock::take_existing(const Path& path) {
-  LockRefusal refusal{};
-  auto taken = lock(path, false, refusal);
-  if (!taken) return tl::make_unexpected(refusal);
-  return std::move(*taken);
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, 0)) {}
